@@ -1,0 +1,6 @@
+#include "calc/CalcSettings.h"
+
+TCalcSettings& CalcSettings() {
+    static TCalcSettings settings;
+    return settings;
+}

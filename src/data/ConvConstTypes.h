@@ -1,0 +1,145 @@
+#pragma once
+// The in-memory model of one tour: the data sets (THacBase), the tour summary
+// (TTourInfo) and the rider (TBikerInfo). Texts are the bytes of the tour
+// file (Windows-1252); they are converted only where they are shown.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/DateTimeUtils.h"
+
+// The bike computer records one data set every 20 seconds.
+constexpr int SampleIntervalSecs = 20;
+
+// One data set.
+struct THacSet {
+    double dDistance = 0;        // km from the start; never decreases
+    int16_t Altitude = 0;        // m
+    double dSpeed = 0;           // km/h; -1 where the time step was not positive
+    double dSlope = 0;           // %
+    bool SlopeValid = false;
+    int16_t HeartRate = 0;       // bpm
+    bool HRValid = false;
+    double dTemperature = 0;     // °C
+    bool TempValid = false;
+    double dPowerClimb = 0;      // W
+    double dPowerAir = 0;        // W
+    double dPowerRoll = 0;       // W
+    std::string MarkerText;      // empty: no marker
+    TDateTime MarkerTime = 0;    // from the start of the recording
+    double dMarkerDistance = 0;  // km, interpolated
+    double dMarkerAltitude = 0;  // m, interpolated
+    double dCadence = 0;         // 1/min
+};
+
+// Total power of a data set.
+inline double Pges(const THacSet& s) { return s.dPowerClimb + s.dPowerAir + s.dPowerRoll; }
+
+// The data sets of a tour. Several holders may share one array: Share() gives
+// another holder of the same sets (a change through one is seen by all),
+// Copy() a separate array. Plain copying is not allowed, so every call site
+// says which of the two it means.
+class THacBase {
+public:
+    using Sets = std::vector<THacSet>;
+
+    THacBase() : sets_(std::make_shared<Sets>()) {}
+    explicit THacBase(Sets sets) : sets_(std::make_shared<Sets>(std::move(sets))) {}
+    THacBase(const THacBase&) = delete;
+    THacBase& operator=(const THacBase&) = delete;
+    THacBase(THacBase&& other) noexcept : sets_(std::move(other.sets_)) { other.sets_ = std::make_shared<Sets>(); }
+    THacBase& operator=(THacBase&& other) noexcept {
+        if (this != &other) {
+            sets_ = std::move(other.sets_);
+            other.sets_ = std::make_shared<Sets>();
+        }
+        return *this;
+    }
+
+    THacBase Share() const { return THacBase(sets_); }
+    THacBase Copy() const { return THacBase(*sets_); }
+    // A separate array of Count sets from index From (clipped to the array).
+    THacBase Copy(int From, int Count) const;
+    bool SharesWith(const THacBase& other) const { return sets_ == other.sets_; }
+
+    int Length() const { return static_cast<int>(sets_->size()); }
+    int High() const { return Length() - 1; }
+    size_t size() const { return sets_->size(); }
+    bool empty() const { return sets_->empty(); }
+    void SetLength(int n) { sets_->resize(n < 0 ? 0 : static_cast<size_t>(n)); }
+
+    THacSet& operator[](size_t i) { return (*sets_)[i]; }
+    const THacSet& operator[](size_t i) const { return (*sets_)[i]; }
+    Sets& sets() { return *sets_; }
+    const Sets& sets() const { return *sets_; }
+    Sets::iterator begin() { return sets_->begin(); }
+    Sets::iterator end() { return sets_->end(); }
+    Sets::const_iterator begin() const { return sets_->begin(); }
+    Sets::const_iterator end() const { return sets_->end(); }
+
+private:
+    explicit THacBase(std::shared_ptr<Sets> shared) : sets_(std::move(shared)) {}
+    std::shared_ptr<Sets> sets_;
+};
+
+struct TPauseInfo {
+    int32_t Number = 0;      // 1-based
+    double dDistance = 0;    // km
+    TDateTime Duration = 0;  // a multiple of 20 s
+};
+using TPauseInfoArray = std::vector<TPauseInfo>;
+
+struct TStillStandInfo {
+    int32_t Number = 0;
+    double dDistance = 0;
+    TDateTime Duration = 0;
+};
+using TStillStandInfoArray = std::vector<TStillStandInfo>;
+
+// Recording modes: 0 is the device's jogging mode, 4 "unknown" (also cleared).
+constexpr uint8_t RecModeJogging = 0;
+constexpr uint8_t RecModeUnknown = 4;
+
+struct TTourInfo {
+    std::string TourName;
+    TDateTime StartTime = 0;
+    TDateTime EndTime = 0;
+    std::string StartPlace;
+    std::string EndPlace;
+    double dDistance = 0;           // km
+    double dNetUphillAltDiff = 0;   // m
+    TDateTime NetRideTime = 0;
+    int32_t PauseCount = 0;
+    TPauseInfoArray Pauses;
+    TStillStandInfoArray StillStands;
+    double dAveSpeed = 0;           // km/h
+    double dAvePower = 0;           // W
+    double dAveSlope = 0;           // %
+    double dAltPerHour = 0;         // m/h
+    int16_t AveHeartRate = 0;       // bpm
+    double dAveTemperature = 0;     // °C
+    double dCED = 0;                // kJ
+    std::string Notes;              // each notice line followed by CR LF
+    uint8_t RecMode = RecModeUnknown;
+};
+
+struct TBikerInfo {
+    std::string LastName;
+    std::string FirstName;
+    TDateTime BirthDate = 0;
+    uint8_t BikerWeight = 0;     // kg
+    uint8_t MaterialWeight = 0;  // kg
+    uint8_t MaxPulse = 0;        // bpm
+    uint8_t RestPulse = 0;       // bpm
+    std::string Club;
+    std::string Material;
+    std::string Firmware;
+};
+
+// Resets all three records before a file is read; the array keeps its length.
+void ClearTourRecords(THacBase& HacBase, TTourInfo& TourInfo, TBikerInfo& BikerInfo);
+
+// Index of the data set nearest to Distance (km); a tie goes to the earlier
+// set; -1 for an empty array.
+int32_t FindIndexByDistance(const THacBase& HacBase, double Distance);

@@ -1,0 +1,42 @@
+#pragma once
+// TDateTime: a double of days since 30 December 1899; the fraction is the
+// time of day. Durations use the same type (20 s = 20 / 86400).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+using TDateTime = double;
+
+constexpr double SecsPerDay = 86400.0;
+constexpr double MSecsPerDay = 86400000.0;
+
+// Date of a calendar day; nullopt for an invalid day (year 1..9999).
+std::optional<TDateTime> TryEncodeDate(int year, int month, int day);
+// Time of day; nullopt unless hour < 24, min < 60, sec < 60, msec < 1000.
+std::optional<TDateTime> TryEncodeTime(int hour, int min, int sec, int msec = 0);
+
+// A number of seconds as a duration: whole days plus the hours, minutes and
+// seconds of the remainder. Fails (nullopt) for a negative number.
+std::optional<TDateTime> TrySecondsToDuration(int64_t seconds);
+
+// The time-of-day part of a TDateTime (for durations: what is left after the
+// whole days), always in [0, 1).
+double TimeOfDayPart(TDateTime value);
+
+struct TDecodedTime { int hour = 0, min = 0, sec = 0, msec = 0; };
+struct TDecodedDate { int year = 0, month = 0, day = 0; };
+TDecodedTime DecodeTime(TDateTime value);
+TDecodedDate DecodeDate(TDateTime value);
+// 1 = Sunday ... 7 = Saturday, as the platform counts.
+int DayOfWeek(TDateTime value);
+
+// Parses "dd.mm.yyyy hh:mm:ss" with the German short date format. Each number
+// is read after skipping blanks and ends at the first non-digit or once its
+// value has reached 1000. nullopt when the text does not parse.
+std::optional<TDateTime> TryStrToDateTimeGerman(std::string_view text);
+
+// "hh:mm:ss" of the time-of-day part (the long time format).
+std::string FormatTimeHMS(TDateTime value);
+// "dd.mm.yyyy" (the German short date format).
+std::string FormatDateGerman(TDateTime value);
