@@ -1,9 +1,281 @@
 #include "data/TurReader.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "calc/ConvertFuncs.h"
+#include "data/Numbers.h"
 #include "data/RovantaError.h"
 
-// Placeholder until the reader is written.
-std::string ReadStreamLine(TTurStream&) { throw ERovanta("not implemented"); }
-void ExtractTURFile(const std::string&, THacBase&, TTourInfo&, TBikerInfo&, bool, const TCalcSettings&) {
-    throw ERovanta("not implemented");
+namespace {
+
+const std::string kReader = "ExtractTURFile";
+constexpr size_t kRecordSize = 20;
+
+// Errors of the reading steps carry the reader's name.
+template <class F>
+auto WithReaderName(F&& step) {
+    try {
+        return step();
+    } catch (const std::exception& e) {
+        ReraiseIn(e, kReader);
+    }
+}
+
+// Date lines that do not parse stand for 1 January 2003, midnight.
+TDateTime DateTimeOrDefault(const std::string& text) {
+    if (auto value = TryStrToDateTimeGerman(text)) return *value;
+    return *TryEncodeDate(2003, 1, 1);
+}
+
+// Rider weights and pulses: 0 unless the line holds a number from 0 to 255.
+uint8_t ByteField(const std::string& line) {
+    const auto value = TryStrToInt(line);
+    return value && *value >= 0 && *value <= 255 ? static_cast<uint8_t>(*value) : 0;
+}
+
+// The whole line is compared: "1 " is not mode 1.
+uint8_t RecModeOf(const std::string& line) {
+    if (line.size() == 1 && line[0] >= '0' && line[0] <= '3') return static_cast<uint8_t>(line[0] - '0');
+    return RecModeUnknown;
+}
+
+void SkipLines(TTurStream& s, int count) {
+    for (int i = 0; i < count; ++i) ReadStreamLine(s);
+}
+
+int32_t LE32(const char* p) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(p[i]);
+    return static_cast<int32_t>(v);
+}
+
+int16_t LE16(const char* p) {
+    return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint8_t>(p[0]) |
+                                                      (static_cast<uint8_t>(p[1]) << 8)));
+}
+
+// Lines 1 to 10; returns N, the number of notice lines (-1 when unreadable).
+int32_t ReadLeadingLines(TTurStream& s, TTourInfo& TourInfo, TBikerInfo& BikerInfo) {
+    ReadStreamLine(s);  // header text
+    const std::string major = ReadStreamLine(s);
+    const std::string minor = ReadStreamLine(s);
+    const std::string build = ReadStreamLine(s);
+    BikerInfo.Firmware = major + "." + minor + "." + build;
+    TourInfo.TourName = ReadStreamLine(s);
+    TourInfo.StartPlace = ReadStreamLine(s);
+    TourInfo.EndPlace = ReadStreamLine(s);
+    const std::string date = ReadStreamLine(s);
+    const std::string time = ReadStreamLine(s);
+    // The year is followed directly by the hour; the parser stops at 4 digits.
+    TourInfo.StartTime = DateTimeOrDefault(date + time + ":00");
+    return StrToIntDef(ReadStreamLine(s), -1);
+}
+
+// The notice lines and lines N+11 to N+54; returns D, the number of data
+// sets (-1 when unreadable).
+int32_t ReadNotesTourAndRider(TTurStream& s, int32_t N, TTourInfo& TourInfo, TBikerInfo& BikerInfo) {
+    for (int32_t i = 0; i < N; ++i) TourInfo.Notes += ReadStreamLine(s) + "\r\n";
+
+    TourInfo.dDistance = [&] {
+        const auto value = TryStrToInt(ReadStreamLine(s));
+        return value ? *value / 100.0 : -1.0;
+    }();
+    const int32_t duration = StrToInt(ReadStreamLine(s));
+    if (auto d = TrySecondsToDuration(duration)) TourInfo.EndTime = TourInfo.StartTime + *d;
+    SkipLines(s, 9);
+    TourInfo.RecMode = RecModeOf(ReadStreamLine(s));
+    SkipLines(s, 8);
+    BikerInfo.LastName = ReadStreamLine(s);
+    BikerInfo.FirstName = ReadStreamLine(s);
+    BikerInfo.BirthDate = DateTimeOrDefault(ReadStreamLine(s) + "00:00:00");
+    BikerInfo.Club = ReadStreamLine(s);
+    BikerInfo.BikerWeight = ByteField(ReadStreamLine(s));
+    BikerInfo.MaxPulse = ByteField(ReadStreamLine(s));
+    BikerInfo.RestPulse = ByteField(ReadStreamLine(s));
+    BikerInfo.Material = ReadStreamLine(s);
+    BikerInfo.MaterialWeight = ByteField(ReadStreamLine(s));
+    SkipLines(s, 1);
+    StrToInt(ReadStreamLine(s));  // a duration nobody uses, but the device always writes it
+    SkipLines(s, 12);
+    return StrToIntDef(ReadStreamLine(s), -1);
+}
+
+// The block of D records of 20 bytes. A block announced longer than the file
+// is not allocated: the complete records are read, then the read error is
+// raised as for any file that ends early.
+void ReadDataSets(TTurStream& s, int32_t D, THacBase& HacBase) {
+    const size_t available = (s.Data.size() - s.Pos) / kRecordSize;
+    const bool cutShort = static_cast<size_t>(D) > available;
+    const int count = cutShort ? static_cast<int>(available) : D;
+    HacBase.SetLength(count);
+    const TDateTime noMarkerTime = *TryEncodeDate(2003, 1, 1);
+    int64_t previousTime = 0;
+    for (int i = 0; i < count; ++i) {
+        const char* r = s.Data.data() + s.Pos;
+        s.Pos += kRecordSize;
+        const int64_t time = LE32(r + 4);
+        THacSet& set = HacBase[i];
+        set.dDistance = LE32(r + 8) / 100.0;
+        set.Altitude = LE16(r + 12);
+        set.HeartRate = static_cast<uint8_t>(r[14]);
+        set.dCadence = static_cast<int8_t>(r[15]);
+        set.dTemperature = static_cast<int8_t>(r[16]);
+        set.HRValid = false;
+        set.dSlope = set.dPowerClimb = set.dPowerAir = set.dPowerRoll = 0;
+        set.dMarkerDistance = set.dMarkerAltitude = 0;
+        set.MarkerText.clear();
+        set.MarkerTime = noMarkerTime;
+        if (i > 0) {
+            const int64_t step = time - previousTime;  // 64 bits: the times are any 32-bit values
+            set.dSpeed = step > 0 ? (set.dDistance - HacBase[i - 1].dDistance) / step * 3600 : -1;
+        }
+        previousTime = time;
+    }
+    if (cutShort) {
+        s.Pos = s.Data.size();
+        throw ERovanta(rtl::SReadError);
+    }
+    if (count >= 2) {
+        HacBase[0].dSpeed = HacBase[1].dSpeed;
+        HacBase[count - 1].dSpeed = HacBase[count - 2].dSpeed;
+    }
+}
+
+void RunCompensateAltitudes(THacBase& HacBase, uint8_t RecMode) {
+    try {
+        CompensateAltitudes(HacBase);
+    } catch (const std::exception& e) {
+        if (RecMode == RecModeJogging) return;
+        throw ERovanta(std::string(e.what()) + " in " + "\r\n" + kReader + "()" + "\r\n" + "\r\n" + "Info: " +
+                       "\r\n" + "HacBase-Length: " + std::to_string(HacBase.Length()) + "\r\n" +
+                       "HacBase-Low: " + "0" + "\r\n" + "HacBase-High: " + std::to_string(HacBase.High()));
+    }
+}
+
+// Distance and altitude of a marker T seconds after the start, interpolated
+// between the samples around it; written to data set idx. Every divisor is a
+// positive time or distance step, so the results stay finite.
+void PlaceMarker(THacBase& HacBase, int idx, int32_t T) {
+    const int high = HacBase.High();
+    const int j = T / SampleIntervalSecs;  // the sample at or before the marker
+    const int r = T % SampleIntervalSecs;
+    const double v = j < high ? (HacBase[j].dSpeed + HacBase[j + 1].dSpeed) / 2 : HacBase[j].dSpeed;
+    THacSet& marker = HacBase[idx];
+    marker.dMarkerDistance = r / 3600.0 * v + HacBase[j].dDistance;
+
+    int from;  // the interval from..from+1 whose slope carries the altitude
+    if (j < high)
+        from = j;
+    else if (j > 0)
+        from = j - 1;
+    else
+        throw ERovanta("Too less datasets");
+    const double dA = HacBase[from + 1].Altitude - HacBase[from].Altitude;
+    const double dD = HacBase[from + 1].dDistance - HacBase[from].dDistance;
+    marker.dMarkerAltitude = dD > 0 ? dA / dD * (marker.dMarkerDistance - HacBase[j].dDistance) + HacBase[j].Altitude
+                                    : HacBase[j].Altitude;
+}
+
+void ReadMarkers(TTurStream& s, THacBase& HacBase) {
+    ReadStreamLine(s);  // the rest of the line after the data block
+    const int32_t M = StrToIntDef(ReadStreamLine(s), -1);
+    // Every marker consumes at least one line, so a huge M ends at the end of
+    // the data with the read error.
+    for (int32_t k = 0; k < M; ++k) {
+        const int32_t T = StrToIntDef(ReadStreamLine(s), -1);
+        if (T <= -1) continue;
+        const int64_t idx = (int64_t{T} + SampleIntervalSecs / 2) / SampleIntervalSecs;  // nearest sample
+        if (idx > HacBase.High()) {
+            ReadStreamLine(s);
+            continue;
+        }
+        std::string text = ReadStreamLine(s);
+        THacSet& marker = HacBase[static_cast<size_t>(idx)];
+        marker.MarkerTime = TrySecondsToDuration(T).value_or(0);
+        try {
+            PlaceMarker(HacBase, static_cast<int>(idx), T);
+        } catch (...) {
+            marker.MarkerText = std::move(text);
+            throw;
+        }
+        marker.MarkerText = std::move(text);
+    }
+}
+
+// The order matters: temperatures before zero speeds are removed, powers
+// before the slopes exist, the average slope from the climbing just computed.
+void RunCalculations(THacBase& HacBase, TTourInfo& TourInfo, const TBikerInfo& BikerInfo,
+                     const TCalcSettings& Settings) {
+    try {
+        FilterInvalidTemperatures(HacBase, TourInfo);
+        DeleteZeroSpeeds(HacBase, TourInfo, Settings.MinPauseTimeDiff);
+        CalculatePowersAndCED(HacBase, BikerInfo, TourInfo);
+        CalculateNetUphillAltDiff(HacBase, TourInfo, 3);
+        CalculateSlopes(HacBase, TourInfo);
+        FilterInvalidHeartRates(HacBase, TourInfo, Settings.UpperFilterLimit, Settings.LowerFilterLimit,
+                                Settings.HideGoDownPulseCount, Settings.HideGoUpPulseCount,
+                                Settings.ImpossibleHRDelta);
+    } catch (const std::exception& e) {
+        // Jogging-mode tours are refused by the loaders; their errors do not matter.
+        if (TourInfo.RecMode != RecModeJogging) ReraiseIn(e, kReader);
+    }
+}
+
+// Reads the records from the loaded contents; the records are cleared already.
+void ParseTUR(TTurStream s, THacBase& HacBase, TTourInfo& TourInfo, TBikerInfo& BikerInfo, bool NoCalculations,
+              const TCalcSettings& Settings) {
+    const int32_t N = WithReaderName([&] { return ReadLeadingLines(s, TourInfo, BikerInfo); });
+    TourInfo.Notes.clear();
+    if (N == -1) RaiseInFunction("Invalid number of notice lines", kReader);
+    const int32_t D = WithReaderName([&] { return ReadNotesTourAndRider(s, N, TourInfo, BikerInfo); });
+    if (D <= -1) RaiseInFunction("Invalid number of dataset lines", kReader);
+    WithReaderName([&] { ReadDataSets(s, D, HacBase); });
+    RunCompensateAltitudes(HacBase, TourInfo.RecMode);
+    WithReaderName([&] { ReadMarkers(s, HacBase); });
+    s = TTurStream{};  // release the contents before the calculations
+    if (!NoCalculations) RunCalculations(HacBase, TourInfo, BikerInfo, Settings);
+}
+
+std::string LoadWholeFile(const std::string& FileName) {
+    std::ifstream file(FileName, std::ios::binary);
+    if (!file) throw ERovanta("Cannot open file \"" + FileName + "\". " + std::strerror(errno));
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(FileName, ec);
+    std::string data;
+    if (!ec) data.resize(static_cast<size_t>(size));
+    if (!file.read(data.data(), static_cast<std::streamsize>(data.size()))) throw ERovanta(rtl::SReadError);
+    return data;
+}
+
+}  // namespace
+
+std::string ReadStreamLine(TTurStream& Stream) {
+    const std::string& d = Stream.Data;
+    const void* lf = Stream.Pos < d.size() ? std::memchr(d.data() + Stream.Pos, '\n', d.size() - Stream.Pos) : nullptr;
+    if (!lf) {
+        Stream.Pos = d.size();
+        throw ERovanta(rtl::SReadError);
+    }
+    const size_t end = static_cast<size_t>(static_cast<const char*>(lf) - d.data());
+    std::string line = d.substr(Stream.Pos, end - Stream.Pos);
+    Stream.Pos = end + 1;
+    return line;
+}
+
+void ExtractTURFile(const std::string& FileName, THacBase& HacBase, TTourInfo& TourInfo, TBikerInfo& BikerInfo,
+                    bool NoCalculations, const TCalcSettings& Settings) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(FileName, ec))
+        RaiseInFunction("File \"" + FileName + "\" not found!", kReader);
+    ClearTourRecords(HacBase, TourInfo, BikerInfo);
+    ParseTUR(TTurStream{LoadWholeFile(FileName), 0}, HacBase, TourInfo, BikerInfo, NoCalculations, Settings);
+}
+
+void ExtractTURData(std::string Data, THacBase& HacBase, TTourInfo& TourInfo, TBikerInfo& BikerInfo,
+                    bool NoCalculations, const TCalcSettings& Settings) {
+    ClearTourRecords(HacBase, TourInfo, BikerInfo);
+    ParseTUR(TTurStream{std::move(Data), 0}, HacBase, TourInfo, BikerInfo, NoCalculations, Settings);
 }

@@ -22,3 +22,7 @@ std::string ReadStreamLine(TTurStream& Stream);
 void ExtractTURFile(const std::string& FileName, THacBase& HacBase, TTourInfo& TourInfo,
                     TBikerInfo& BikerInfo, bool NoCalculations,
                     const TCalcSettings& Settings = CalcSettings());
+
+// The same for the contents of a TUR file already in memory (no file check).
+void ExtractTURData(std::string Data, THacBase& HacBase, TTourInfo& TourInfo, TBikerInfo& BikerInfo,
+                    bool NoCalculations, const TCalcSettings& Settings = CalcSettings());
