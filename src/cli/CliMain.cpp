@@ -1,0 +1,69 @@
+#include "cli/CliMain.h"
+
+#include <exception>
+#include <optional>
+
+#include "cli/CliOptions.h"
+#include "cli/TourJson.h"
+#include "cli/TourSummary.h"
+#include "data/TextCodec.h"
+#include "data/TurReader.h"
+
+namespace {
+
+// The loaders of the program refuse tours of the device's jogging mode.
+const char* const kJoggingRefusal =
+    "Es werden keine TUR-Dateien unterstützt, die im\"Jogging-Modus\" aufgezeichnet wurden!";
+
+struct TReadTour {
+    THacBase HacBase;
+    TTourInfo TourInfo;
+    TBikerInfo BikerInfo;
+    std::optional<std::string> Error;
+};
+
+TReadTour ReadTour(const TCliOptions& options) {
+    TReadTour tour;
+    try {
+        ExtractTURFile(options.FileName, tour.HacBase, tour.TourInfo, tour.BikerInfo, options.NoCalculations,
+                       options.Settings);
+    } catch (const std::exception& e) {
+        // Also out-of-memory and the like: the records so far are still shown.
+        tour.Error = e.what();
+    }
+    return tour;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err) {
+    TCliOptions options;
+    try {
+        options = ParseCliOptions(Args);
+    } catch (const ECliUsage& e) {
+        Err << "rovanta-cli: " << EnsureUtf8(e.Reason) << "\n\n" << CliUsageText();
+        return CliExitUsage;
+    }
+    if (options.Command == TCliCommand::Help) {
+        Out << CliUsageText();
+        return CliExitOk;
+    }
+
+    const TReadTour tour = ReadTour(options);
+    if (options.Command == TCliCommand::Json) {
+        Out << DumpTourJson(TourToJson(options.FileName, tour.Error, tour.HacBase, tour.TourInfo, tour.BikerInfo))
+            << '\n';
+        return tour.Error ? CliExitReadError : CliExitOk;
+    }
+
+    if (tour.Error) {
+        Err << EnsureUtf8(*tour.Error) << '\n';
+        return CliExitReadError;
+    }
+    if (tour.TourInfo.RecMode == RecModeJogging) {
+        Err << kJoggingRefusal << '\n';
+        return CliExitReadError;
+    }
+    Out << TourSummaryText(tour.HacBase, tour.TourInfo, tour.BikerInfo);
+    return CliExitOk;
+}

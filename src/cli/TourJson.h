@@ -1,0 +1,19 @@
+#pragma once
+// The three records of a tour as one JSON object.
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "data/ConvConstTypes.h"
+
+// Keys in the order of the records' fields. Texts of the tour file are
+// converted from Windows-1252 to UTF-8; TDateTime values are their double.
+// Error is the reader's message, or nullopt when it raised nothing.
+nlohmann::ordered_json TourToJson(const std::string& FileName, const std::optional<std::string>& Error,
+                                  const THacBase& HacBase, const TTourInfo& TourInfo,
+                                  const TBikerInfo& BikerInfo);
+
+// The JSON text: every double is written so that it reads back to the same
+// value; a value that is not a finite number is written as null.
+std::string DumpTourJson(const nlohmann::ordered_json& Json);
