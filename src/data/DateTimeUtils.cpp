@@ -79,6 +79,11 @@ TDecodedTime DecodeTime(TDateTime value) {
             static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
 }
 
+double TimeOfDaySeconds(TDateTime value) {
+    const TDecodedTime t = DecodeTime(value);
+    return t.hour * 3600 + t.min * 60 + t.sec + t.msec / 1000.0;
+}
+
 TDecodedDate DecodeDate(TDateTime value) {
     return CivilFromDays(static_cast<int64_t>(std::trunc(value)) + kEpochOffset);
 }

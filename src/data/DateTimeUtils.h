@@ -27,6 +27,9 @@ double TimeOfDayPart(TDateTime value);
 struct TDecodedTime { int hour = 0, min = 0, sec = 0, msec = 0; };
 struct TDecodedDate { int year = 0, month = 0, day = 0; };
 TDecodedTime DecodeTime(TDateTime value);
+// Seconds of the time-of-day part, counted from DecodeTime's hours, minutes,
+// seconds and milliseconds; whole days do not count.
+double TimeOfDaySeconds(TDateTime value);
 TDecodedDate DecodeDate(TDateTime value);
 // 1 = Sunday ... 7 = Saturday, as the platform counts.
 int DayOfWeek(TDateTime value);

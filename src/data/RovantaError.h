@@ -1,6 +1,7 @@
 #pragma once
 // The one exception class of the program. Its message is the exact text that
 // the error reports and the error log show.
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -31,4 +32,13 @@ inline std::string InvalidInteger(const std::string& text) {
 // A calculation's own check: message + "\r\nFunction: " + Function + "()".
 [[noreturn]] inline void RaiseInFunction(const std::string& message, const std::string& function) {
     throw ERovanta(message + "\r\nFunction: " + function + "()");
+}
+
+// C++ floating point does not trap. A result the platform would have refused
+// (NaN from an invalid operation, infinity from an overflow) raises the
+// platform's text instead of reaching the records.
+inline double CheckedFloat(double value) {
+    if (std::isnan(value)) throw ERovanta(rtl::SInvalidOp);
+    if (std::isinf(value)) throw ERovanta(rtl::SOverflow);
+    return value;
 }
