@@ -1,0 +1,113 @@
+#pragma once
+// The three tour slots and the operations that fill, empty and rebuild them:
+// loading a reference or comparison tour, deleting the last comparison tour,
+// reloading everything and mirroring the profile. The steps run in a fixed
+// order because later steps read what earlier ones showed (the shift of a
+// slot is read back from its profile series). The screen is reached only
+// through ITourSlotView, messages through IMessageSink.
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "app/settings/ErrorLog.h"
+#include "app/settings/Messages.h"
+#include "app/slots/TourSlot.h"
+#include "app/slots/TourSlotView.h"
+
+// Texts of the slot operations.
+namespace slottext {
+inline const QString JoggingRefused = QStringLiteral(
+    "Es werden keine TUR-Dateien unterstützt, die im\"Jogging-Modus\" aufgezeichnet wurden!");
+inline const QString ReloadQuestion =
+    QStringLiteral("Alle derzeit geöffneten Touren neu laden?\r\n\r\nWirklich fortfahren?");
+inline const QString ReloadFailed = QStringLiteral("Neuladen fehlgeschlagen!\r\nUrsache:\r\n");
+inline const QString NoTourName = QStringLiteral("<Tourname n.a.>");
+inline const QString NoRiderName = QStringLiteral("<Name n.a.>");
+}  // namespace slottext
+
+class TTourSlots {
+public:
+    // IniPath: the configuration file that holds the riders' pulse keys.
+    TTourSlots(ITourSlotView& View, IMessageSink& Messages, const TErrorLog& Log, QString IniPath);
+
+    TTourSlot& Slot(TSlotId Id) { return slots_[SlotIndex(Id)]; }
+    const TTourSlot& Slot(TSlotId Id) const { return slots_[SlotIndex(Id)]; }
+    TTourSlot& Ref() { return Slot(TSlotId::Ref); }
+    TTourSlot& Add1() { return Slot(TSlotId::Add1); }
+    TTourSlot& Add2() { return Slot(TSlotId::Add2); }
+    const TTourSlot& Ref() const { return Slot(TSlotId::Ref); }
+    const TTourSlot& Add1() const { return Slot(TSlotId::Add1); }
+    const TTourSlot& Add2() const { return Slot(TSlotId::Add2); }
+
+    // --- shared state of the main window ------------------------------------
+    int LoadState = kLoadStateNone;
+    bool Mirrored = false;
+    // Reference samples that carry a marker text, in sample order.
+    std::vector<THacSet> RefMarkers;
+    // Set while the program itself sets the what-if edits; their change
+    // handlers then return at once.
+    bool WhatIfUpdating = false;
+    // Cleared by every load and delete; the next UpdateSystemState gives the
+    // open analysis windows the tour data once and sets it again.
+    bool AnalysisRefreshed = true;
+    // Set at the end of every load command and delete: the next update of
+    // the additional information window fits its height once.
+    bool PointerReset = false;
+    // Recording mode of the reference tour, for the visible-range refilter.
+    uint8_t RefRecMode = RecModeUnknown;
+    // File names of the two open dialogs (odMain, odAdd): where they open.
+    QString RefDialogFileName;
+    QString AddDialogFileName;
+
+    // --- load operations ---------------------------------------------------
+    // Raise ERovanta ("Angegebene Datei ... konnte nicht gefunden werden!")
+    // when the file does not exist; reader errors go to the error log and the
+    // slot shows what was read. The caller sets the slot's FileName.
+    void DoLoadRefTUR(const QString& FileName, bool AddToRecent);
+    void DoLoadAdd1TUR(const QString& FileName);
+    void DoLoadAdd2TUR(const QString& FileName);
+    // Rebuilds everything that shows the reference tour; LoadState 10.
+    void ShowRefTour();
+
+    // --- commands ----------------------------------------------------------
+    // actDeleteAdd: removes comparison tour 2, else comparison tour 1.
+    void DeleteAdd();
+    // actReload: asks, then loads every open tour again.
+    void Reload();
+    // actSwap: mirrors the profile (or restores it) and shows the reference.
+    void Swap();
+
+    // A comparison slot was loaded from FileName by a command: its file
+    // name, the comparison dialog's file name and its file-name text.
+    void AssignAddFileName(TSlotId Slot, const QString& FileName);
+    // UpdateSystemState: below 30 the Add2 file name is cleared, below 20
+    // the Add1 file name.
+    void ClearUnloadedFileNames(int State);
+
+    // Shift of each loaded slot, read from its profile series; Samples picks
+    // HacBase (loads) or VisibleHacBase (delete).
+    enum class TShiftBase { HacBase, VisibleHacBase };
+    TShiftOffsets ShiftOffsets(TShiftBase Base, bool Add2Always) const;
+
+    // Displayed rider name: "Nachname Vorname", the one that is not blank,
+    // or "<Name n.a.>".
+    static QString RiderDisplayName(const TBikerInfo& BikerInfo);
+    // Energy label of a comparison rider: CED in kJ, hint in kcal.
+    static QString EnergyText(double dCED);
+    static QString EnergyHint(double dCED);
+
+private:
+    void DoLoadAddTUR(TSlotId Id);
+    void LoadAdd(TSlotId Id, const QString& FileName);
+    void ReadTour(TSlotId Id, const QString& FileName, const char* Operation);
+    TRiderPulse ReadRiderPulse(const TBikerInfo& BikerInfo);
+    void CompleteRiderPulseKeys(const TBikerInfo& BikerInfo);
+    void CopyToVisible(TTourSlot& Slot);
+    void MirrorSlot(TTourSlot& Slot);
+
+    ITourSlotView& view_;
+    IMessageSink& messages_;
+    const TErrorLog& log_;
+    QString iniPath_;
+    std::array<TTourSlot, 3> slots_;
+};
