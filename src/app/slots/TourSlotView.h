@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "app/settings/RiderNames.h"  // TRiderPulse
 #include "app/slots/TourSlot.h"
 
 // The options that steer the loads (section "APPLICATION").
@@ -13,12 +14,6 @@ struct TSlotLoadOptions {
     bool SynchronizeDialogs = true;
     bool UnzoomAfterLoad = true;
     bool AutoZoomWindow = true;
-};
-
-// The rider's pulse values from the INI file, for the effectiveness series.
-struct TRiderPulse {
-    int MaxPulse = 200;
-    int RestPulse = 50;
 };
 
 // First x value of a slot's profile series minus its first sample's distance,

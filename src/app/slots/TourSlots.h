@@ -22,7 +22,6 @@ inline const QString ReloadQuestion =
     QStringLiteral("Alle derzeit geöffneten Touren neu laden?\r\n\r\nWirklich fortfahren?");
 inline const QString ReloadFailed = QStringLiteral("Neuladen fehlgeschlagen!\r\nUrsache:\r\n");
 inline const QString NoTourName = QStringLiteral("<Tourname n.a.>");
-inline const QString NoRiderName = QStringLiteral("<Name n.a.>");
 }  // namespace slottext
 
 class TTourSlots {
@@ -89,9 +88,6 @@ public:
     enum class TShiftBase { HacBase, VisibleHacBase };
     TShiftOffsets ShiftOffsets(TShiftBase Base, bool Add2Always) const;
 
-    // Displayed rider name: "Nachname Vorname", the one that is not blank,
-    // or "<Name n.a.>".
-    static QString RiderDisplayName(const TBikerInfo& BikerInfo);
     // Energy label of a comparison rider: CED in kJ, hint in kcal.
     static QString EnergyText(double dCED);
     static QString EnergyHint(double dCED);
@@ -100,8 +96,8 @@ private:
     void DoLoadAddTUR(TSlotId Id);
     void LoadAdd(TSlotId Id, const QString& FileName);
     void ReadTour(TSlotId Id, const QString& FileName, const char* Operation);
-    TRiderPulse ReadRiderPulse(const TBikerInfo& BikerInfo);
-    void CompleteRiderPulseKeys(const TBikerInfo& BikerInfo);
+    TRiderPulse ReadPulse(const TBikerInfo& BikerInfo);
+    void CompletePulseKeys(const TBikerInfo& BikerInfo);
     void CopyToVisible(TTourSlot& Slot);
     void MirrorSlot(TTourSlot& Slot);
 
