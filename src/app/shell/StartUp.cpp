@@ -1,0 +1,168 @@
+#include "app/shell/StartUp.h"
+
+#include <QFileInfo>
+#include <exception>
+#include <functional>
+
+namespace shell {
+
+namespace {
+
+const QString kClassName = QStringLiteral("TfrmMain");
+const QString kOperation = QStringLiteral("MyIdle()");
+const QString kListOpening =
+    QStringLiteral("Fehler bei Aufruf von FillTURFileList() und SortTURFileListBy() in\r\n");
+
+bool IsExistingFile(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    QFileInfo fi(path);
+    return fi.exists() && fi.isFile();
+}
+
+QString MessageOf(const std::exception& e) { return QString::fromUtf8(e.what()); }
+
+// Runs step; on failure puts the text into status panel 1 and, when an
+// opening is given, shows the error report. Returns whether it succeeded.
+bool Guarded(IStartUpHost& host, const QString& opening, const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const std::exception& e) {
+        host.SetStatusPanel1(MessageOf(e));
+        if (!opening.isEmpty())
+            host.ShowError(CommandErrorReport(opening, kOperation, MessageOf(e)));
+        return false;
+    }
+}
+
+struct TBusyCursor {
+    IStartUpHost& Host;
+    explicit TBusyCursor(IStartUpHost& h) : Host(h) { Host.SetBusyCursor(true); }
+    ~TBusyCursor() { Host.SetBusyCursor(false); }
+};
+
+// Loads a comparison tour the way the script and the command line do.
+bool LoadComparison(IStartUpHost& host, int slot, const QString& path, const QString& listOpening,
+                    const QString& loadOpening)
+{
+    host.SetDialogFileName(1, path);
+    Guarded(host, listOpening, [&] { host.RebuildFileList(slot, path); });
+    host.RepaintStatusBar();
+    return Guarded(host, loadOpening, [&] {
+        host.LoadSlot(slot, path);
+        host.SetSlotFileName(slot, path);
+        host.ShowComparisonFileName(slot, path);
+    });
+}
+
+QString LoadOpening(int slot, const QString& verb)
+{
+    return verb + QStringLiteral(" DoLoadAdd%1TUR() in\r\n").arg(slot);
+}
+
+// Parameter 1. Returns false when the command-line handling ends here.
+bool HandleFirstParameter(const QString& p1, IStartUpHost& host)
+{
+    switch (ArgumentKind(p1)) {
+    case TArgKind::Tur:
+        host.SetDialogFileName(0, p1);
+        Guarded(host, kListOpening, [&] { host.RebuildFileList(0, p1); });
+        host.RepaintStatusBar();
+        Guarded(host, QStringLiteral("Fehler bei Aufruf von DoLoadRefTUR() in\r\n"), [&] {
+            host.LoadSlot(0, p1);
+            host.SetSlotFileName(0, p1);
+        });
+        return true;
+    case TArgKind::Hsr: {
+        host.SetDialogFileName(0, p1);
+        QStringList files;
+        if (!host.ResolveScript(p1, files))
+            return false;
+        if (files.isEmpty() || files[0].isEmpty()) {
+            host.ShowError(QStringLiteral(
+                "interner Fehler!\r\n\r\nungültiger Dateiname (Leerstring) für Ref-Tour beim Laden!"));
+            return false;
+        }
+        TBusyCursor busy(host);
+        host.SetDialogFileName(0, files[0]);
+        Guarded(host, QString(), [&] { host.RebuildFileList(0, files[0]); });
+        host.RepaintStatusBar();
+        Guarded(host, QStringLiteral("Fehler in\r\n"), [&] {
+            host.LoadSlot(0, files[0]);
+            host.SetSlotFileName(0, files[0]);
+        });
+        host.UpdateSystemState();
+        if (files.size() > 1 && !files[1].isEmpty()) {
+            if (!LoadComparison(host, 1, files[1], QString(),
+                                LoadOpening(1, QStringLiteral("Fehler beim Aufruf von"))))
+                return false;
+            host.UpdateSystemState();
+        }
+        if (files.size() > 2 && !files[1].isEmpty() && !files[2].isEmpty()) {
+            if (!LoadComparison(host, 2, files[2], QString(),
+                                LoadOpening(2, QStringLiteral("Fehler beim Aufruf von"))))
+                return false;
+            host.UpdateSystemState();
+        }
+        return true;
+    }
+    case TArgKind::Other:
+        host.ShowWarning(QStringLiteral("Programm mit ungültigem Parameter 1 (Dateiname) gestartet!\r\n\r\n"
+                                        "Datei \"") +
+                         p1 + QStringLiteral("\" wird nicht unterstützt!"));
+        return false;
+    }
+    return true;
+}
+
+// Parameters 2 and 3: comparison tours 1 and 2. A comparison tour needs the
+// slot before it: without a reference tour there is nothing to compare with,
+// and a comparison slot filled over an empty reference would leave the
+// window in a state no command expects.
+void HandleComparisonParameter(int slot, const QString& p, IStartUpHost& host)
+{
+    if (!IsExistingFile(p) || ArgumentKind(p) != TArgKind::Tur)
+        return;
+    if (host.LoadState() < slot * 10)
+        return;
+    LoadComparison(host, slot, p, kListOpening, LoadOpening(slot, QStringLiteral("Fehler bei Aufruf von")));
+}
+
+}  // namespace
+
+QString CommandErrorReport(const QString& opening, const QString& operation, const QString& message)
+{
+    return opening + kClassName + QStringLiteral(".") + operation + QStringLiteral("\r\nReason:\r\n") + message;
+}
+
+TArgKind ArgumentKind(const QString& path)
+{
+    const QString upper = path.toUpper();
+    if (upper.endsWith(QStringLiteral(".TUR")))
+        return TArgKind::Tur;
+    if (upper.endsWith(QStringLiteral(".HSR")))
+        return TArgKind::Hsr;
+    return TArgKind::Other;
+}
+
+void HandleCommandLine(const QStringList& params, IStartUpHost& host)
+{
+    if (!params.isEmpty()) {
+        host.UpdateSystemState();
+        if (IsExistingFile(params[0]) && !HandleFirstParameter(params[0], host))
+            return;
+    }
+    host.UpdateSystemState();
+    if (params.size() >= 2)
+        HandleComparisonParameter(1, params[1], host);
+    host.UpdateSystemState();
+    if (params.size() >= 3) {
+        HandleComparisonParameter(2, params[2], host);
+        host.UpdateSystemState();
+    }
+}
+
+}  // namespace shell
