@@ -1,0 +1,22 @@
+#pragma once
+// How the logic below the windows talks to the user: message boxes and the
+// two status-bar panels. The main window implements it with real dialogs;
+// tests record the texts.
+#include <QString>
+
+enum class TMessageKind { Information, Warning, Error };
+
+// Status-bar panels: 0 hints and results ("bereit" when idle), 1 the error
+// text of the last operation.
+constexpr int StatusPanelHint = 0;
+constexpr int StatusPanelError = 1;
+
+class IMessageSink {
+public:
+    virtual ~IMessageSink() = default;
+    // A modal box with an OK button.
+    virtual void ShowMessage(TMessageKind Kind, const QString& Text) = 0;
+    // A Yes/No question; true for Yes.
+    virtual bool Confirm(const QString& Text) = 0;
+    virtual void SetStatusText(int Panel, const QString& Text) = 0;
+};
