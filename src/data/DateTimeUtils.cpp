@@ -13,7 +13,7 @@ int DaysInMonth(int y, int m) {
 }
 
 // Days from 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
+constexpr int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
     y -= m <= 2;
     const int64_t era = (y >= 0 ? y : y - 399) / 400;
     const unsigned yoe = static_cast<unsigned>(y - era * 400);
@@ -35,7 +35,9 @@ TDecodedDate CivilFromDays(int64_t z) {
     return {static_cast<int>(y + (m <= 2)), static_cast<int>(m), static_cast<int>(d)};
 }
 
-const int64_t kEpochOffset = DaysFromCivil(1899, 12, 30);
+// Constant-initialised, so dates encoded during static initialisation of other
+// files are right too.
+constexpr int64_t kEpochOffset = DaysFromCivil(1899, 12, 30);
 
 // Milliseconds of the time-of-day part, rounded like the platform does.
 int64_t TimeMSecs(TDateTime value) {
