@@ -1,10 +1,28 @@
 #!/usr/bin/env bash
 # Builds and starts Rovanta; without arguments the bundled demo tour opens.
 set -euo pipefail
+# File names are taken relative to the caller's folder, before we change it.
+args=()
+for a in "$@"; do
+  case "$a" in
+    -*) args+=("$a") ;;
+    *) args+=("$(realpath -m -- "$a")") ;;
+  esac
+done
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
 if [ -x "$BUILD_DIR/src/rovanta" ]; then
-  exec "$BUILD_DIR/src/rovanta" "$@"
+  exec "$BUILD_DIR/src/rovanta" "${args[@]}"
 fi
-exec "$BUILD_DIR/src/cli/rovanta-cli" summary "${1:-src/resources/demo/Alpenpass.tur}"
+# Without the window program: a summary of each tour on the terminal.
+[ ${#args[@]} -gt 0 ] || args=(src/resources/demo/Alpenpass.tur)
+status=0
+for f in "${args[@]}"; do
+  case "${f,,}" in
+    *.hsr) echo "$f: Skriptdateien öffnet nur das Programm rovanta." >&2; status=1; continue ;;
+  esac
+  "$BUILD_DIR/src/cli/rovanta-cli" summary "$f" || status=$?
+  [ ${#args[@]} -eq 1 ] || echo
+done
+exit "$status"

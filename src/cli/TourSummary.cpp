@@ -34,7 +34,7 @@ std::string OrDash(const std::string& text) { return text.find_first_not_of(' ')
 // bytes than characters, so the padding counts characters.
 void Row(std::ostringstream& out, const std::string& label, const std::string& value) {
     const auto chars = std::count_if(label.begin(), label.end(), [](char c) { return (c & 0xC0) != 0x80; });
-    out << label << ':' << std::string(static_cast<size_t>(std::max<long>(1, 19 - chars)), ' ') << value << '\n';
+    out << label << ':' << std::string(static_cast<size_t>(std::max<long>(1, 21 - chars)), ' ') << value << '\n';
 }
 
 }  // namespace
