@@ -1,0 +1,67 @@
+// The whole reading chain: the file read plus all six calculations, on
+// synthetic tours of growing length. Reports samples per second and the
+// fitted complexity.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "data/TurReader.h"
+#include "turgen/TurWriter.h"
+
+namespace {
+
+// Each tour is written once and removed at exit.
+class TTourFiles {
+public:
+    ~TTourFiles() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    const std::string& Get(int samples) {
+        auto it = files_.find(samples);
+        if (it != files_.end()) return it->second;
+        std::filesystem::create_directories(dir_);
+        const std::string path = (dir_ / ("tour_" + std::to_string(samples) + ".tur")).string();
+        turgen::WriteTurFile(path, turgen::MakeSyntheticTour(samples));
+        return files_.emplace(samples, path).first->second;
+    }
+
+private:
+    std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "rovanta_bench_reading";
+    std::map<int, std::string> files_;
+};
+
+TTourFiles& TourFiles() {
+    static TTourFiles files;
+    return files;
+}
+
+void ReadTour(benchmark::State& state, bool noCalculations) {
+    const int samples = static_cast<int>(state.range(0));
+    const std::string& path = TourFiles().Get(samples);
+    for (auto _ : state) {
+        THacBase hac;
+        TTourInfo tour;
+        TBikerInfo biker;
+        ExtractTURFile(path, hac, tour, biker, noCalculations);
+        benchmark::DoNotOptimize(hac.size());
+        benchmark::DoNotOptimize(tour.dCED);
+    }
+    state.SetItemsProcessed(state.iterations() * samples);
+    state.SetComplexityN(samples);
+}
+
+void BM_ReadAndCalculate(benchmark::State& state) { ReadTour(state, false); }
+// The file read alone, to tell the reader's share from the calculations'.
+void BM_ReadOnly(benchmark::State& state) { ReadTour(state, true); }
+
+}  // namespace
+
+BENCHMARK(BM_ReadAndCalculate)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_ReadOnly)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+BENCHMARK_MAIN();
