@@ -12,6 +12,7 @@
 struct TScreenSize {
     int Width = 0;
     int Height = 0;
+    bool operator==(const TScreenSize&) const = default;
 };
 
 struct TWindowGeometry {
@@ -19,6 +20,7 @@ struct TWindowGeometry {
     int Top = 0;
     int Width = 0;
     int Height = 0;
+    bool operator==(const TWindowGeometry&) const = default;
 };
 
 // Window states as stored in "MAINFORM"/"State".
@@ -38,6 +40,7 @@ struct TChartsVisible {  // "CHARTSVIS"
     bool Add2Curves = true;
     bool RefTrendLine = false;
     bool AddxTrendLine = false;
+    bool operator==(const TChartsVisible&) const = default;
 };
 
 struct TChartHeights {  // "CHARTSHEIGHT"
@@ -47,6 +50,7 @@ struct TChartHeights {  // "CHARTSHEIGHT"
     int Fitness = 100;
     int pnCtL0Height = 310;
     int pnCtL1Height = 205;
+    bool operator==(const TChartHeights&) const = default;
 };
 
 struct TChartViewAddInfo {  // "CHARTVIEWADDINFO"
@@ -58,12 +62,14 @@ struct TChartViewAddInfo {  // "CHARTVIEWADDINFO"
     bool CursorAdd1 = false;
     bool CursorAdd2 = false;
     bool Bergkategorie = false;
+    bool operator==(const TChartViewAddInfo&) const = default;
 };
 
 struct TWhatIfValues {  // "WHATIF"
     int Weight = 1;
     int Time = 1;
     int Watts = 10;
+    bool operator==(const TWhatIfValues&) const = default;
 };
 
 struct TMainWindowSettings {
@@ -84,6 +90,7 @@ struct TMainWindowSettings {
     std::array<TTURSortOrder, 3> SortOrders{tsoTourDate, tsoTourDate, tsoTourDate};
     TRecentFiles slRefFile;          // "REFFILENAMES"
     QString ActivePage = QStringLiteral("tsChart");  // "APPLICATION"
+    bool operator==(const TMainWindowSettings&) const = default;
 };
 
 inline const QString IniAccessErrorText = QStringLiteral("Fehler beim Zugriff auf Inifile!");

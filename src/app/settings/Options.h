@@ -17,6 +17,7 @@ struct TRiderOptions {
     int32_t MaxPulse = 200;    // "MaxPuls", bpm
     uint8_t Sex = 0;           // "Geschlecht": 0 male, 1 female
     TDateTime BirthDate = 0;   // "Geburtsdatum"
+    bool operator==(const TRiderOptions&) const = default;
 };
 
 struct TOptions {
@@ -59,6 +60,7 @@ struct TOptions {
     bool ShowMaxTemp = true;
     bool ShowMinTemp = true;
     bool AutoZoomWindow = true;           // "APPLICATION"
+    bool operator==(const TOptions&) const = default;
 };
 
 // The text of the range error of a one-byte option outside 0..255.
