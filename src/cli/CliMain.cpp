@@ -51,8 +51,7 @@ int RunCli(const std::vector<std::string>& Args, std::ostream& Out, std::ostream
 
     const TReadTour tour = ReadTour(options);
     if (options.Command == TCliCommand::Json) {
-        Out << DumpTourJson(TourToJson(options.FileName, tour.Error, tour.HacBase, tour.TourInfo, tour.BikerInfo))
-            << '\n';
+        WriteTourJson(Out, options.FileName, tour.Error, tour.HacBase, tour.TourInfo, tour.BikerInfo);
         return tour.Error ? CliExitReadError : CliExitOk;
     }
 

@@ -85,12 +85,9 @@ ordered_json HacSetToJson(const THacSet& s) {
     };
 }
 
-}  // namespace
-
-ordered_json TourToJson(const std::string& FileName, const std::optional<std::string>& Error,
-                        const THacBase& HacBase, const TTourInfo& TourInfo, const TBikerInfo& BikerInfo) {
-    ordered_json sets = ordered_json::array();
-    for (const THacSet& s : HacBase) sets.push_back(HacSetToJson(s));
+// Everything but the data sets.
+ordered_json TourHeadJson(const std::string& FileName, const std::optional<std::string>& Error,
+                          const TTourInfo& TourInfo, const TBikerInfo& BikerInfo) {
     ordered_json result;
     // The file name comes from the command line, the message may quote bytes
     // of the file: both are made valid UTF-8.
@@ -98,11 +95,29 @@ ordered_json TourToJson(const std::string& FileName, const std::optional<std::st
     result["error"] = Error ? ordered_json(EnsureUtf8(*Error)) : ordered_json(nullptr);
     result["tourInfo"] = TourInfoToJson(TourInfo);
     result["bikerInfo"] = BikerInfoToJson(BikerInfo);
-    result["hacBase"] = std::move(sets);
     return result;
 }
 
-std::string DumpTourJson(const ordered_json& Json) {
+}  // namespace
+
+ordered_json TourToJson(const std::string& FileName, const std::optional<std::string>& Error,
+                        const THacBase& HacBase, const TTourInfo& TourInfo, const TBikerInfo& BikerInfo) {
+    ordered_json result = TourHeadJson(FileName, Error, TourInfo, BikerInfo);
+    ordered_json& sets = result["hacBase"] = ordered_json::array();
+    for (const THacSet& s : HacBase) sets.push_back(HacSetToJson(s));
+    return result;
+}
+
+void WriteTourJson(std::ostream& Out, const std::string& FileName, const std::optional<std::string>& Error,
+                   const THacBase& HacBase, const TTourInfo& TourInfo, const TBikerInfo& BikerInfo) {
     // nlohmann writes the shortest text that reads back to the same double.
-    return Json.dump(2);
+    std::string head = TourHeadJson(FileName, Error, TourInfo, BikerInfo).dump();
+    head.pop_back();  // the closing brace; the data sets follow
+    Out << head << ",\"hacBase\":[";
+    const char* separator = "\n";
+    for (const THacSet& s : HacBase) {
+        Out << separator << HacSetToJson(s).dump();
+        separator = ",\n";
+    }
+    Out << "\n]}\n";
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The three records of a tour as one JSON object.
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,9 @@ nlohmann::ordered_json TourToJson(const std::string& FileName, const std::option
                                   const THacBase& HacBase, const TTourInfo& TourInfo,
                                   const TBikerInfo& BikerInfo);
 
-// The JSON text: every double is written so that it reads back to the same
-// value; a value that is not a finite number is written as null.
-std::string DumpTourJson(const nlohmann::ordered_json& Json);
+// The same object as text, written piece by piece with one data set per line,
+// so that a tour of a million samples needs no document tree in memory. Every
+// double is written so that it reads back to the same value; a value that is
+// not a finite number is written as null.
+void WriteTourJson(std::ostream& Out, const std::string& FileName, const std::optional<std::string>& Error,
+                   const THacBase& HacBase, const TTourInfo& TourInfo, const TBikerInfo& BikerInfo);

@@ -46,6 +46,12 @@ const std::vector<std::string> kStopKeys = {"Number", "dDistance", "Duration"};
 
 double Date(int y, int m, int d) { return *TryEncodeDate(y, m, d); }
 
+std::string WrittenJson(const THacBase& hac, const TTourInfo& tour) {
+    std::ostringstream out;
+    WriteTourJson(out, "t.tur", std::nullopt, hac, tour, TBikerInfo{});
+    return out.str();
+}
+
 class TourJsonTest : public CliFileTest {};
 
 TEST_F(TourJsonTest, RawRecordsKeyByKey) {
@@ -151,8 +157,8 @@ TEST(TourJsonRecords, StopsAndAwkwardDoubles) {
     tour.dCED = 1e300;
     tour.dAveSlope = 5e-324;  // the smallest subnormal
     THacBase hac(THacBase::Sets(1));
-    const std::string text = DumpTourJson(TourToJson("t.tur", std::nullopt, hac, tour, TBikerInfo{}));
-    const ordered_json j = ordered_json::parse(text);
+    const ordered_json j = ordered_json::parse(WrittenJson(hac, tour));
+    EXPECT_EQ(j, TourToJson("t.tur", std::nullopt, hac, tour, TBikerInfo{}));
     const ordered_json& t = j["tourInfo"];
     ASSERT_EQ(t["Pauses"].size(), 1u);
     EXPECT_EQ(KeysOf(t["Pauses"][0]), kStopKeys);
@@ -177,7 +183,7 @@ TEST(TourJsonRecords, NonFiniteValuesBecomeNull) {
     tour.dCED = std::numeric_limits<double>::infinity();
     THacBase hac(THacBase::Sets(1));
     hac[0].dSpeed = -std::numeric_limits<double>::infinity();
-    const std::string text = DumpTourJson(TourToJson("t.tur", std::nullopt, hac, tour, TBikerInfo{}));
+    const std::string text = WrittenJson(hac, tour);
     for (const char* bad : {"nan", "NaN", "inf", "Infinity"}) EXPECT_EQ(text.find(bad), std::string::npos) << bad;
     const ordered_json j = ordered_json::parse(text);
     EXPECT_TRUE(j["tourInfo"]["dAvePower"].is_null());
