@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/settings/ErrorLog.h"
 #include "app/settings/Messages.h"
 #include "app/slots/TourSlots.h"
 
@@ -77,24 +78,20 @@ protected:
     ~ILoadCommandView() = default;
 };
 
-// Turns a script file into its list of tour files (reference, comparison 1,
-// comparison 2), showing its own messages; none on failure.
-using TScriptResolver = std::function<std::optional<QStringList>(const QString& ScriptPath)>;
-// Fills List with the TUR files of FileName's folder in the given order;
-// raises ERovanta on failure.
-using TFileListBuilder = std::function<void(QStringList& List, const QString& FileName, uint8_t SortOrder)>;
-
 class TLoadCommands {
 public:
+    // Log: the error log of the file-list reader; ExeDir: the folder against
+    // which relative paths of a script file are tried.
     TLoadCommands(TTourSlots& Slots, ITourSlotView& View, ILoadCommandView& Dialogs, IMessageSink& Messages,
-                  TScriptResolver ResolveScript, TFileListBuilder BuildFileList);
+                  const TErrorLog& Log, QString ExeDir);
 
     // actLoadRef
     void LoadRefExecute();
     // actLoadAdd
     void LoadAddExecute();
 
-    // The slot's file list for FileName in the slot's sort order; raises.
+    // The slot's file list for FileName in the slot's sort order
+    // (FillTURFileList, SortTURFileListBy); raises ERovanta.
     void BuildSlotFileList(TSlotId Slot, const QString& FileName);
 
     // The load list of a TUR selection: all files sorted by their full path
@@ -105,14 +102,18 @@ private:
     bool CanCloseRef(const QStringList& Files);
     bool CanCloseAdd(const QStringList& Files);
     // The load of one comparison slot with its reports; false ends the command.
-    bool LoadAddSlot(TSlotId Slot, const QString& FileName, const QString& Operation, bool FromAddCommand);
+    bool LoadRefAddSlot(TSlotId Slot, const QString& FileName);
+    bool LoadAddCommandSlot(TSlotId Slot, const QString& FileName);
     void RunRef();
     void RunAdd();
+    // One comparison load under the busy cursor; the error text on failure.
+    std::optional<QString> LoadComparison(TSlotId Slot, const QString& FileName);
+    void ReportError(TMessageKind Kind, const QString& Opening, const QString& Operation, const QString& Message);
 
     TTourSlots& slots_;
     ITourSlotView& view_;
     ILoadCommandView& dialogs_;
     IMessageSink& messages_;
-    TScriptResolver resolveScript_;
-    TFileListBuilder buildFileList_;
+    const TErrorLog& log_;
+    QString exeDir_;
 };

@@ -77,29 +77,27 @@ public:
     void Swap();
 
     // A comparison slot was loaded from FileName by a command: its file
-    // name, the comparison dialog's file name and its file-name text.
+    // name and its file-name text ("Datei: " + name, hint "Datei: " + path).
     void AssignAddFileName(TSlotId Slot, const QString& FileName);
     // UpdateSystemState: below 30 the Add2 file name is cleared, below 20
     // the Add1 file name.
     void ClearUnloadedFileNames(int State);
 
-    // Shift of each loaded slot, read from its profile series; Samples picks
-    // HacBase (loads) or VisibleHacBase (delete).
+    // Shift of each slot that LoadState counts as loaded: the first x of its
+    // profile series minus the first distance of Base (HacBase after loads,
+    // VisibleHacBase after a delete); 0 when either is empty.
     enum class TShiftBase { HacBase, VisibleHacBase };
-    TShiftOffsets ShiftOffsets(TShiftBase Base, bool Add2Always) const;
+    TShiftOffsets ShiftOffsets(TShiftBase Base) const;
 
     // Energy label of a comparison rider: CED in kJ, hint in kcal.
     static QString EnergyText(double dCED);
     static QString EnergyHint(double dCED);
 
 private:
-    void DoLoadAddTUR(TSlotId Id);
-    void LoadAdd(TSlotId Id, const QString& FileName);
-    void ReadTour(TSlotId Id, const QString& FileName, const char* Operation);
+    void DoLoadAddTUR(TSlotId Id, const QString& FileName);
+    void ReadTour(TSlotId Id, const QString& FileName, const QString& Operation);
     TRiderPulse ReadPulse(const TBikerInfo& BikerInfo);
     void CompletePulseKeys(const TBikerInfo& BikerInfo);
-    void CopyToVisible(TTourSlot& Slot);
-    void MirrorSlot(TTourSlot& Slot);
 
     ITourSlotView& view_;
     IMessageSink& messages_;

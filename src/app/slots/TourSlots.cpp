@@ -1,0 +1,336 @@
+#include "app/slots/TourSlots.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <exception>
+#include <string>
+
+#include "app/settings/RiderNames.h"
+#include "data/Numbers.h"
+#include "data/RovantaError.h"
+#include "data/TextCodec.h"
+#include "data/TurReader.h"
+
+namespace {
+
+// Sets a flag for the length of a scope, so that an exception cannot leave
+// the what-if handlers switched off.
+class TFlagScope {
+public:
+    explicit TFlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~TFlagScope() { flag_ = false; }
+    TFlagScope(const TFlagScope&) = delete;
+    TFlagScope& operator=(const TFlagScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+QString FromTour(const std::string& text) { return QString::fromStdString(Win1252ToUtf8(text)); }
+
+// A directory is no file to load.
+bool TourFileExists(const QString& FileName) {
+    const QFileInfo info(FileName);
+    return !FileName.isEmpty() && info.exists() && !info.isDir();
+}
+
+void RaiseIfMissing(const QString& FileName, const QString& Operation) {
+    if (TourFileExists(FileName)) return;
+    const QString text = QStringLiteral("Angegebene Datei\r\n") + '"' + FileName + '"' +
+                         QStringLiteral("\r\nkonnte nicht gefunden werden!\r\n\r\nFunktion: ") + Operation +
+                         QStringLiteral("()");
+    throw ERovanta(text.toStdString());
+}
+
+int TotalWeight(const TBikerInfo& b) { return int(b.BikerWeight) + int(b.MaterialWeight); }
+
+QString NoDecimals(double value) {
+    return QString::number(IsFiniteNumber(value) ? RoundHalfEvenInt(value) : 0);
+}
+
+void CopyToVisible(TTourSlot& slot) {
+    slot.VisibleHacBase = slot.HacBase.Copy();
+    slot.VisibleTourInfo = slot.TourInfo;
+    slot.VisibleBikerInfo = slot.BikerInfo;
+}
+
+// The tour as if ridden from the finish to the start: sample i takes the
+// fields of sample High - i; the distance counts from the old finish. Slopes,
+// powers and marker positions are taken over as they are. The array is
+// changed in place so that windows sharing it see the mirrored tour.
+void MirrorSlot(TTourSlot& slot) {
+    slot.MirrorBackup = slot.HacBase.Copy();
+    const THacBase& backup = slot.MirrorBackup;
+    const int high = backup.High();
+    for (int i = 0; i <= high; ++i) {
+        THacSet set = backup[high - i];
+        set.dDistance = backup[high].dDistance - backup[high - i].dDistance;
+        slot.HacBase[i] = std::move(set);
+    }
+}
+
+void UnmirrorSlot(TTourSlot& slot) { slot.HacBase.sets() = slot.MirrorBackup.sets(); }
+
+}  // namespace
+
+TTourSlots::TTourSlots(ITourSlotView& View, IMessageSink& Messages, const TErrorLog& Log, QString IniPath)
+    : view_(View), messages_(Messages), log_(Log), iniPath_(std::move(IniPath)) {}
+
+QString TTourSlots::EnergyText(double dCED) { return NoDecimals(dCED) + QStringLiteral(" kJ"); }
+
+QString TTourSlots::EnergyHint(double dCED) {
+    return QStringLiteral("= ") + NoDecimals(dCED / 4.187) + QStringLiteral(" kcal") +
+           QStringLiteral(" (1 kcal = 4,187 kJ)");
+}
+
+void TTourSlots::ReadTour(TSlotId Id, const QString& FileName, const QString& Operation) {
+    TTourSlot& slot = Slot(Id);
+    // A fresh array: a window that shares the old one keeps what it shows
+    // until it is filled again.
+    slot.HacBase = THacBase();
+    try {
+        ExtractTURFile(QFile::encodeName(FileName).toStdString(), slot.HacBase, slot.TourInfo, slot.BikerInfo,
+                       false);
+    } catch (const std::exception& e) {
+        // Reader errors are logged, not shown; the slot shows what was read.
+        try {
+            log_.Log("Exception_ExtractTURFile_" + Operation.toStdString(), e.what());
+        } catch (const std::exception& logError) {
+            // The log cannot be written: the error must not get lost.
+            messages_.SetStatusText(StatusPanelError, QString::fromStdString(EnsureUtf8(logError.what())));
+        }
+    }
+}
+
+TRiderPulse TTourSlots::ReadPulse(const TBikerInfo& BikerInfo) {
+    try {
+        return ReadRiderPulse(iniPath_, BikerInfo);
+    } catch (const std::exception& e) {
+        messages_.SetStatusText(StatusPanelError, QString::fromStdString(EnsureUtf8(e.what())));
+        return TRiderPulse{};
+    }
+}
+
+void TTourSlots::CompletePulseKeys(const TBikerInfo& BikerInfo) {
+    try {
+        CompleteRiderPulseKeys(iniPath_, BikerInfo);
+    } catch (const std::exception& e) {
+        messages_.SetStatusText(StatusPanelError, QString::fromStdString(EnsureUtf8(e.what())));
+    }
+}
+
+void TTourSlots::DoLoadRefTUR(const QString& FileName, bool AddToRecent) {
+    RaiseIfMissing(FileName, QStringLiteral("DoLoadRefTUR"));
+
+    Mirrored = false;
+    if (LoadState < kLoadStateRef || view_.LoadOptions().UnzoomAfterLoad) view_.UnzoomAll();
+
+    view_.ClearAllViews();
+    view_.ClearMoveUndoList();
+    {
+        TFlagScope updating(WhatIfUpdating);
+        view_.ResetWhatIfEdits();
+    }
+
+    ReadTour(TSlotId::Ref, FileName, QStringLiteral("DoLoadRefTUR"));
+    view_.RefreshOptions();
+
+    if (AddToRecent) {
+        try {
+            view_.RememberRefFile(FileName);
+        } catch (const std::exception&) {
+            // The recent-file menu is a convenience; the load goes on.
+        }
+    }
+    ShowRefTour();
+}
+
+void TTourSlots::ShowRefTour() {
+    TTourSlot& ref = Ref();
+    view_.ClearAllViews();
+    CopyToVisible(ref);
+
+    if (ref.TourInfo.RecMode == RecModeJogging) {
+        messages_.ShowMessage(TMessageKind::Information, slottext::JoggingRefused);
+        return;
+    }
+    RefRecMode = ref.TourInfo.RecMode;
+
+    const TRiderPulse pulse = ReadPulse(ref.BikerInfo);
+    RefMarkers.clear();
+    for (const THacSet& set : ref.HacBase)
+        if (!set.MarkerText.empty()) RefMarkers.push_back(set);
+    view_.BuildSlotSeries(TSlotId::Ref, pulse);
+
+    view_.PassPowerCalculatorWeight(TotalWeight(ref.BikerInfo));
+
+    view_.SetRiderName(TSlotId::Ref, FromTour(RiderDisplayName(ref.BikerInfo)));
+    CompletePulseKeys(ref.BikerInfo);
+    {
+        TFlagScope updating(WhatIfUpdating);
+        view_.SetRiderWeight(TSlotId::Ref, TotalWeight(ref.BikerInfo));
+    }
+
+    view_.FillSummaryPage();
+    view_.SetProfileTitle(IsBlankName(ref.TourInfo.TourName) ? slottext::NoTourName
+                                                             : FromTour(ref.TourInfo.TourName));
+
+    view_.RunWhatIfHandlers();
+    // Not on the very first load: the markers follow the toggle of a tour
+    // that was already on screen.
+    if (LoadState >= kLoadStateRef && view_.IsMaxToggleDown(TSlotId::Ref)) view_.ShowExtremeMarkers(TSlotId::Ref);
+
+    const int previous = LoadState;
+    LoadState = kLoadStateRef;
+    const TSlotLoadOptions options = view_.LoadOptions();
+    if (previous < kLoadStateRef || options.UnzoomAfterLoad) view_.UnzoomAll();
+
+    view_.ShowDifficultyStars();
+
+    // The comparison tours are gone from the screen, so only the reference
+    // tour has a shift here.
+    TShiftOffsets shifts{};
+    shifts[0] = ShiftOffsets(TShiftBase::HacBase)[0];
+    view_.RefreshDistributionWindows(LoadState, shifts);
+
+    if (options.AutoZoomWindow) view_.FillZoomWindow();
+    view_.RepaintStatusBar();
+    AnalysisRefreshed = false;
+}
+
+void TTourSlots::DoLoadAdd1TUR(const QString& FileName) { DoLoadAddTUR(TSlotId::Add1, FileName); }
+void TTourSlots::DoLoadAdd2TUR(const QString& FileName) { DoLoadAddTUR(TSlotId::Add2, FileName); }
+
+void TTourSlots::DoLoadAddTUR(TSlotId Id, const QString& FileName) {
+    const bool first = Id == TSlotId::Add1;
+    const QString operation = first ? QStringLiteral("DoLoadAdd1TUR") : QStringLiteral("DoLoadAdd2TUR");
+    RaiseIfMissing(FileName, operation);
+
+    view_.ClearSlotSeries(Id);
+    view_.HideHeartRateTitle();
+
+    TTourSlot& slot = Slot(Id);
+    ReadTour(Id, FileName, operation);
+    CopyToVisible(slot);
+    view_.RefreshOptions();
+
+    if (slot.TourInfo.RecMode == RecModeJogging) {
+        messages_.ShowMessage(TMessageKind::Information, slottext::JoggingRefused);
+        return;
+    }
+
+    view_.BuildSlotSeries(Id, ReadPulse(slot.BikerInfo));
+
+    view_.SetRiderName(Id, FromTour(RiderDisplayName(slot.BikerInfo)));
+    CompletePulseKeys(slot.BikerInfo);
+    {
+        TFlagScope updating(WhatIfUpdating);
+        view_.SetRiderWeight(Id, TotalWeight(slot.BikerInfo));
+    }
+    view_.SetEnergyLabel(Id, EnergyText(slot.TourInfo.dCED), EnergyHint(slot.TourInfo.dCED));
+
+    const int slotState = first ? kLoadStateAdd1 : kLoadStateAdd2;
+    if (LoadState >= slotState && view_.IsMaxToggleDown(Id)) view_.ShowExtremeMarkers(Id);
+
+    view_.RefillTourDataWindow(Id);
+
+    if (first) {
+        if (LoadState < kLoadStateAdd1) LoadState = kLoadStateAdd1;
+    } else {
+        LoadState = kLoadStateAdd2;
+    }
+
+    view_.RefreshDistributionWindows(LoadState, ShiftOffsets(TShiftBase::HacBase));
+
+    if (first) view_.RefreshOptions();
+    const TSlotLoadOptions options = view_.LoadOptions();
+    if (options.AutoZoomWindow) view_.FillZoomWindow();
+    if (options.UnzoomAfterLoad) view_.UnzoomAll();
+    AnalysisRefreshed = false;
+}
+
+TShiftOffsets TTourSlots::ShiftOffsets(TShiftBase Base) const {
+    TShiftOffsets shifts{};
+    const int needed[3] = {kLoadStateNone, kLoadStateAdd1, kLoadStateAdd2};
+    for (TSlotId id : kAllSlots) {
+        const int i = SlotIndex(id);
+        if (LoadState < needed[i]) continue;
+        const TTourSlot& slot = Slot(id);
+        const THacBase& samples = Base == TShiftBase::HacBase ? slot.HacBase : slot.VisibleHacBase;
+        const std::optional<double> firstX = view_.FirstProfileX(id);
+        if (firstX && !samples.empty()) shifts[i] = *firstX - samples[0].dDistance;
+    }
+    return shifts;
+}
+
+void TTourSlots::DeleteAdd() {
+    if (LoadState == kLoadStateAdd1) {
+        view_.ClearSlotSeries(TSlotId::Add1);
+        LoadState = kLoadStateRef;
+    } else if (LoadState == kLoadStateAdd2) {
+        view_.ClearSlotSeries(TSlotId::Add2);
+        LoadState = kLoadStateAdd1;
+    }
+    // The slot's data stay in memory but no longer count as loaded.
+    view_.RefreshDistributionWindows(LoadState, ShiftOffsets(TShiftBase::VisibleHacBase));
+    view_.UpdateSystemState();
+    view_.Repaint();
+    PointerReset = true;
+    AnalysisRefreshed = false;
+    const TSlotLoadOptions options = view_.LoadOptions();
+    if (options.UnzoomAfterLoad) view_.UnzoomAll();
+    if (options.AutoZoomWindow) view_.FillZoomWindow();
+}
+
+void TTourSlots::AssignAddFileName(TSlotId Id, const QString& FileName) {
+    Slot(Id).FileName = FileName;
+    view_.SetAddFileNameText(Id, QStringLiteral("Datei: ") + QFileInfo(FileName).fileName(),
+                             QStringLiteral("Datei: ") + FileName);
+}
+
+void TTourSlots::ClearUnloadedFileNames(int State) {
+    if (State < kLoadStateAdd2) Add2().FileName.clear();
+    if (State < kLoadStateAdd1) Add1().FileName.clear();
+}
+
+void TTourSlots::Reload() {
+    if (!messages_.Confirm(slottext::ReloadQuestion)) return;
+    try {
+        // Loading the reference tour drops the comparison tours and their
+        // file names, so they are taken first.
+        const int previous = LoadState;
+        const QString add1 = Add1().FileName;
+        const QString add2 = Add2().FileName;
+        if (view_.LoadOptions().UnzoomAfterLoad) view_.UnzoomAll();
+        DoLoadRefTUR(Ref().FileName, true);
+        view_.UpdateSystemState();
+        const std::pair<TSlotId, QString> adds[] = {{TSlotId::Add1, add1}, {TSlotId::Add2, add2}};
+        for (const auto& [id, file] : adds) {
+            if (previous < (id == TSlotId::Add1 ? kLoadStateAdd1 : kLoadStateAdd2)) break;
+            DoLoadAddTUR(id, file);
+            AddDialogFileName = file;
+            AssignAddFileName(id, file);
+            view_.UpdateSystemState();
+        }
+    } catch (const std::exception& e) {
+        messages_.ShowMessage(TMessageKind::Warning,
+                              slottext::ReloadFailed + QString::fromStdString(EnsureUtf8(e.what())));
+    }
+}
+
+void TTourSlots::Swap() {
+    // Without a reference tour there is nothing to mirror; showing the empty
+    // slot would count it as loaded.
+    if (LoadState < kLoadStateRef) return;
+    view_.UnzoomAll();
+    const int needed[3] = {kLoadStateRef, kLoadStateAdd1 , kLoadStateAdd2};
+    for (TSlotId id : kAllSlots) {
+        if (LoadState < needed[SlotIndex(id)]) continue;
+        if (Mirrored)
+            UnmirrorSlot(Slot(id));
+        else
+            MirrorSlot(Slot(id));
+    }
+    Mirrored = !Mirrored;
+    ShowRefTour();
+}
