@@ -1,6 +1,7 @@
 #include "cli/CliOptions.h"
 
 #include <cstdint>
+#include <fmt/format.h>
 #include <optional>
 
 #include "data/Numbers.h"
@@ -8,21 +9,33 @@
 namespace {
 
 struct TValueOption {
-    const char* Name;
+    const char* Name;  // with its value placeholder in the usage text
+    const char* Help;
     int32_t Min;
     int32_t Max;
-    void (*Store)(TCalcSettings&, int32_t);
+    int32_t TCalcSettings::*Int = nullptr;
+    uint8_t TCalcSettings::*Byte = nullptr;
+
+    int32_t Get(const TCalcSettings& s) const { return Int ? s.*Int : s.*Byte; }
+    void Set(TCalcSettings& s, int32_t v) const {
+        if (Int) s.*Int = v;
+        else s.*Byte = static_cast<uint8_t>(v);
+    }
 };
 
 // The settings a user may change, with their ranges: the filter values are
 // bytes, the pause time is a number of seconds.
 const TValueOption kValueOptions[] = {
-    {"--min-pause-time", 0, INT32_MAX, [](TCalcSettings& s, int32_t v) { s.MinPauseTimeDiff = v; }},
-    {"--upper-filter-limit", 0, 255, [](TCalcSettings& s, int32_t v) { s.UpperFilterLimit = static_cast<uint8_t>(v); }},
-    {"--lower-filter-limit", 0, 255, [](TCalcSettings& s, int32_t v) { s.LowerFilterLimit = static_cast<uint8_t>(v); }},
-    {"--hide-go-down", 0, 255, [](TCalcSettings& s, int32_t v) { s.HideGoDownPulseCount = static_cast<uint8_t>(v); }},
-    {"--hide-go-up", 0, 255, [](TCalcSettings& s, int32_t v) { s.HideGoUpPulseCount = static_cast<uint8_t>(v); }},
-    {"--impossible-hr-delta", 0, 255, [](TCalcSettings& s, int32_t v) { s.ImpossibleHRDelta = static_cast<uint8_t>(v); }},
+    {"--min-pause-time", "ein längerer Stopp (in s) zählt als Pause", 0, INT32_MAX,
+     &TCalcSettings::MinPauseTimeDiff},
+    {"--upper-filter-limit", "höchster plausibler Puls in bpm", 0, 255, nullptr, &TCalcSettings::UpperFilterLimit},
+    {"--lower-filter-limit", "niedrigster plausibler Puls in bpm", 0, 255, nullptr, &TCalcSettings::LowerFilterLimit},
+    {"--hide-go-down", "vor einem Pulsausfall ausgeblendete Werte", 0, 255, nullptr,
+     &TCalcSettings::HideGoDownPulseCount},
+    {"--hide-go-up", "nach einem Pulsausfall ausgeblendete Werte", 0, 255, nullptr,
+     &TCalcSettings::HideGoUpPulseCount},
+    {"--impossible-hr-delta", "größter plausibler Pulssprung in bpm", 0, 255, nullptr,
+     &TCalcSettings::ImpossibleHRDelta},
 };
 
 const TValueOption* FindValueOption(const std::string& name) {
@@ -82,7 +95,7 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& Args) {
         if (!number || *number < option->Min || *number > option->Max)
             throw ECliUsage{"Ungültiger Wert \"" + value + "\" für " + name + " (erlaubt: ganze Zahl von " +
                             std::to_string(option->Min) + " bis " + std::to_string(option->Max) + ")."};
-        option->Store(result.Settings, *number);
+        option->Set(result.Settings, *number);
     }
     if (!file) throw ECliUsage{"Keine TUR-Datei angegeben."};
     result.FileName = *file;
@@ -90,32 +103,21 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& Args) {
 }
 
 std::string CliUsageText() {
-    const TCalcSettings d;
-    return "Aufruf:\n"
-           "  rovanta-cli json [Optionen] DATEI.tur     die Tourdaten als JSON\n"
-           "  rovanta-cli summary [Optionen] DATEI.tur  eine Zusammenfassung der Tour\n"
-           "\n"
-           "Optionen:\n"
-           "  --no-calculations          nur lesen, nicht bereinigen und nicht berechnen\n"
-           "  --min-pause-time S         Standzeit in s, ab der ein Stopp als Pause zählt (" +
-           std::to_string(d.MinPauseTimeDiff) +
-           ")\n"
-           "  --upper-filter-limit N     höchster plausibler Puls in bpm (" +
-           std::to_string(d.UpperFilterLimit) +
-           ")\n"
-           "  --lower-filter-limit N     niedrigster plausibler Puls in bpm (" +
-           std::to_string(d.LowerFilterLimit) +
-           ")\n"
-           "  --hide-go-down N           vor einem Pulsausfall ausgeblendete Werte (" +
-           std::to_string(d.HideGoDownPulseCount) +
-           ")\n"
-           "  --hide-go-up N             nach einem Pulsausfall ausgeblendete Werte (" +
-           std::to_string(d.HideGoUpPulseCount) +
-           ")\n"
-           "  --impossible-hr-delta N    größter plausibler Pulssprung in bpm (" +
-           std::to_string(d.ImpossibleHRDelta) +
-           ")\n"
-           "\n"
-           "Exit-Status: 0 gelesen, 2 Fehler beim Lesen (JSON wird trotzdem ausgegeben),\n"
-           "1 falscher Aufruf.\n";
+    const TCalcSettings defaults;
+    std::string text =
+        "Aufruf:\n"
+        "  rovanta-cli json [Optionen] DATEI.tur     die Tourdaten als JSON\n"
+        "  rovanta-cli summary [Optionen] DATEI.tur  eine Zusammenfassung der Tour\n"
+        "\n"
+        "Optionen (Vorgabe in Klammern):\n"
+        "  --no-calculations          nur lesen, nicht bereinigen und nicht berechnen\n";
+    for (const TValueOption& o : kValueOptions) {
+        const std::string name = std::string(o.Name) + (o.Int ? " S" : " N");
+        text += fmt::format("  {:<27}{} ({})\n", name, o.Help, o.Get(defaults));
+    }
+    text +=
+        "\n"
+        "Exit-Status: 0 gelesen, 2 Fehler beim Lesen (JSON wird trotzdem ausgegeben),\n"
+        "1 falscher Aufruf.\n";
+    return text;
 }
