@@ -373,7 +373,7 @@ std::string ErrorOf(void (*clean)(THacBase&, TTourInfo&, int32_t), THacBase& bas
 TEST(DeleteZeroSpeeds, SinglePassGivesTheResultOfRemovingOneByOne) {
     std::mt19937 rng(20261215);
     const int32_t minimums[] = {300, 0, 20, 59, 60, 120, -40};
-    int errors = 0, movedMarkers = 0;
+    int errors = 0, movedBack = 0, movedForward = 0;
     for (int tour = 0; tour < 400; ++tour) {
         THacBase fast = RandomTour(rng);
         THacBase slow = fast.Copy();
@@ -397,7 +397,11 @@ TEST(DeleteZeroSpeeds, SinglePassGivesTheResultOfRemovingOneByOne) {
             ASSERT_NEAR(a.MarkerTime, b.MarkerTime, 1e-9) << label << " set " << i;
             ASSERT_EQ(a.dMarkerDistance, b.dMarkerDistance) << label << " set " << i;
             ASSERT_EQ(a.dMarkerAltitude, b.dMarkerAltitude) << label << " set " << i;
-            movedMarkers += !a.MarkerText.empty() && a.MarkerText != "M" + std::to_string(a.Altitude - 100);
+            if (!a.MarkerText.empty()) {
+                const int from = std::stoi(a.MarkerText.substr(1)), at = a.Altitude - 100;
+                movedBack += from > at;
+                movedForward += from < at;
+            }
         }
         ASSERT_EQ(fastInfo.PauseCount, slowInfo.PauseCount) << label;
         ASSERT_EQ(fastInfo.Pauses.size(), slowInfo.Pauses.size()) << label;
@@ -416,7 +420,8 @@ TEST(DeleteZeroSpeeds, SinglePassGivesTheResultOfRemovingOneByOne) {
         EXPECT_EQ(fastInfo.dDistance, slowInfo.dDistance) << label;
         EXPECT_DOUBLE_EQ(fastInfo.dAveSpeed, slowInfo.dAveSpeed) << label;
     }
-    // The generated tours reach the failure and the marker moves.
+    // The generated tours reach the failure and the marker moves both ways.
     EXPECT_GT(errors, 0);
-    EXPECT_GT(movedMarkers, 20);
+    EXPECT_GT(movedBack, 20);
+    EXPECT_GT(movedForward, 0);
 }
