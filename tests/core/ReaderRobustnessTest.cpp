@@ -1,0 +1,118 @@
+// Damaged and hostile TUR files: the reader raises its error and never
+// crashes, hangs, exhausts memory or lets NaN or infinity into the records.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <random>
+
+#include "TurTestSupport.h"
+
+using turgen::TurFileSpec;
+using turtest::ReadBytes;
+using turtest::ReadSpec;
+using turtest::Rec;
+using turtest::TReadTour;
+
+namespace {
+
+const std::string kReadError = "Stream read error in \r\nExtractTURFile()";
+
+TurFileSpec SmallTour() {
+    TurFileSpec spec;
+    spec.Records = turtest::SteadyRide(5);
+    spec.Notes = {"Notiz"};
+    spec.Markers = {{29, "A"}, {65, "B"}};
+    return spec;
+}
+
+}  // namespace
+
+TEST(ReaderRobustness, DataCountBeyondTheFileReadsTheWholeRecordsThenFails) {
+    // Two billion data sets would need 40 GB; the file holds three records.
+    for (const char* count : {"2000000000", "2147483647", "4"}) {
+        TurFileSpec spec;
+        spec.Records = {Rec(0, 0, 100), Rec(20, 10, 101), Rec(40, 25, 102)};
+        spec.DataCountLine = count;
+        TReadTour t;
+        EXPECT_EQ(ReadSpec(spec, t), kReadError) << count;
+        ASSERT_EQ(t.HacBase.Length(), 3) << count;
+        EXPECT_DOUBLE_EQ(t.HacBase[2].dDistance, 0.25);
+        EXPECT_NEAR(t.HacBase[2].dSpeed, 27, 1e-9);
+    }
+}
+
+TEST(ReaderRobustness, HugeNoticeAndMarkerCountsEndAtTheEndOfTheData) {
+    {
+        TurFileSpec spec = SmallTour();
+        spec.NoticeCountLine = "2000000000";
+        TReadTour t;
+        EXPECT_EQ(ReadSpec(spec, t), kReadError);
+    }
+    {
+        TurFileSpec spec = SmallTour();
+        spec.MarkerCountLine = "2147483647";
+        TReadTour t;
+        EXPECT_EQ(ReadSpec(spec, t), kReadError);
+        EXPECT_EQ(t.HacBase[1].MarkerText, "A");
+        EXPECT_EQ(t.HacBase[3].MarkerText, "B");
+    }
+}
+
+TEST(ReaderRobustness, MarkerTimesNearTheIntegerLimitAreBeyondTheTour) {
+    TurFileSpec spec = SmallTour();
+    spec.Markers = {{INT_MAX, "x"}, {INT_MAX - 9, "y"}, {INT_MAX - 10, "z"}, {29, "ok"}};
+    TReadTour t;
+    ASSERT_EQ(ReadSpec(spec, t), "");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(t.HacBase[i].MarkerText, i == 1 ? "ok" : "") << i;
+}
+
+TEST(ReaderRobustness, ExtremeRecordValuesGiveFiniteSpeedsAndMarkers) {
+    TurFileSpec spec;
+    spec.Records = {Rec(INT_MIN, INT_MIN, 100), Rec(INT_MAX, INT_MAX, 100), Rec(0, -5, 100),
+                    Rec(20, INT_MAX, 100), Rec(40, INT_MIN, 100)};
+    spec.Markers = {{10, "a"}, {30, "b"}, {70, "c"}, {79, "d"}};
+    TReadTour t;
+    ASSERT_EQ(ReadSpec(spec, t), "");
+    // The time step from INT_MIN to INT_MAX is positive; 32 bits would wrap.
+    EXPECT_DOUBLE_EQ(t.HacBase[1].dSpeed, (INT_MAX / 100.0 - INT_MIN / 100.0) / 4294967295.0 * 3600);
+    EXPECT_EQ(t.HacBase[2].dSpeed, -1);
+    EXPECT_EQ(t.HacBase[4].MarkerText, "d");
+    EXPECT_TRUE(turtest::AllFinite(t));
+}
+
+TEST(ReaderRobustness, EveryTruncatedFileRaisesTheReadError) {
+    const std::string full = turgen::BuildTurFile(SmallTour());
+    TReadTour t;
+    ASSERT_EQ(ReadBytes(full, t), "");
+    for (size_t len = 0; len < full.size(); ++len) {
+        ASSERT_EQ(ReadBytes(full.substr(0, len), t), kReadError) << "length " << len;
+        ASSERT_TRUE(turtest::AllFinite(t));
+    }
+}
+
+TEST(ReaderRobustness, RandomAndMutatedFilesNeverCrash) {
+    std::mt19937 rng(20261215);
+    const std::string valid = turgen::BuildTurFile(turgen::MakeSyntheticTour(60, 3));
+    std::uniform_int_distribution<int> byte(0, 255);
+    int read = 0, failed = 0;
+    for (int round = 0; round < 600; ++round) {
+        std::string data;
+        if (round % 3 == 0) {  // pure noise, with LFs now and then
+            data.resize(std::uniform_int_distribution<size_t>(0, 3000)(rng));
+            for (char& c : data) c = static_cast<char>(byte(rng) < 40 ? '\n' : byte(rng));
+        } else {  // a valid tour with a few bytes changed
+            data = valid;
+            const int flips = std::uniform_int_distribution<int>(1, 8)(rng);
+            for (int k = 0; k < flips; ++k)
+                data[std::uniform_int_distribution<size_t>(0, data.size() - 1)(rng)] = static_cast<char>(byte(rng));
+        }
+        for (bool noCalculations : {true, false}) {
+            TReadTour t;
+            (ReadBytes(data, t, noCalculations).empty() ? read : failed)++;
+            ASSERT_TRUE(turtest::AllFinite(t)) << "round " << round;
+        }
+    }
+    // Both outcomes occur, so both paths were exercised.
+    EXPECT_GT(read, 0);
+    EXPECT_GT(failed, 0);
+}

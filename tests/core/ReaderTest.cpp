@@ -1,0 +1,357 @@
+// Reading TUR files: header, notice lines, data block and markers.
+#include <gtest/gtest.h>
+
+#include "TurTestSupport.h"
+#include "data/RovantaError.h"
+#include "data/TurReader.h"
+
+using turgen::TurFileSpec;
+using turtest::ReadSpec;
+using turtest::Rec;
+using turtest::TReadTour;
+
+namespace {
+
+const std::string kReadError = "Stream read error in \r\nExtractTURFile()";
+
+TDateTime Date(int y, int m, int d) { return *TryEncodeDate(y, m, d); }
+TDateTime Secs(double s) { return s / 86400.0; }
+
+TurFileSpec SmallTour() {
+    TurFileSpec spec;
+    spec.Records = turtest::SteadyRide(5);
+    return spec;
+}
+
+}  // namespace
+
+TEST(ReadStreamLine, SplitsAtLfOnlyAndFailsPastTheEnd) {
+    TTurStream s{"a\r\n\nlast", 0};
+    EXPECT_EQ(ReadStreamLine(s), "a\r");
+    EXPECT_EQ(ReadStreamLine(s), "");
+    try {
+        ReadStreamLine(s);  // a line without LF is never complete
+        FAIL() << "no read error";
+    } catch (const ERovanta& e) {
+        EXPECT_EQ(e.Message(), "Stream read error");
+    }
+}
+
+TEST(ExtractTURFile, ReadsTheHeaderAndRiderFields) {
+    TurFileSpec spec = SmallTour();
+    spec.FwMajor = "4";
+    spec.FwMinor = "02";
+    spec.FwBuild = "x7";
+    spec.TourName = "Über den Berg";
+    spec.StartPlace = "Köln";
+    spec.EndPlace = "Bonn";
+    spec.StartDate = "01.06.2024";
+    spec.StartTime = "09:05";
+    spec.Notes = {"erste Zeile", " zweite "};
+    spec.DistanceLine = "4321";
+    spec.DurationLine = "90061";  // 1 day 1:01:01
+    spec.RecModeLine = "2";
+    spec.LastName = "Muster";
+    spec.FirstName = "Erika";
+    spec.BirthDate = "25.07.1978";
+    spec.Club = "RSV Köln";
+    spec.WeightLine = "68";
+    spec.MaxPulseLine = "190";
+    spec.RestPulseLine = "48";
+    spec.Material = "Crosser";
+    spec.MaterialWeightLine = "9";
+
+    TReadTour t;
+    ASSERT_EQ(ReadSpec(spec, t), "");
+    const TDateTime start = Date(2024, 6, 1) + Secs(9 * 3600 + 5 * 60);
+    EXPECT_EQ(t.BikerInfo.Firmware, "4.02.x7");
+    EXPECT_EQ(t.TourInfo.TourName, "Über den Berg");
+    EXPECT_EQ(t.TourInfo.StartPlace, "Köln");
+    EXPECT_EQ(t.TourInfo.EndPlace, "Bonn");
+    EXPECT_DOUBLE_EQ(t.TourInfo.StartTime, start);
+    EXPECT_DOUBLE_EQ(t.TourInfo.EndTime, start + 1 + Secs(3661));
+    EXPECT_EQ(t.TourInfo.Notes, "erste Zeile\r\n zweite \r\n");
+    EXPECT_DOUBLE_EQ(t.TourInfo.dDistance, 43.21);
+    EXPECT_EQ(t.TourInfo.RecMode, 2);
+    EXPECT_EQ(t.BikerInfo.LastName, "Muster");
+    EXPECT_EQ(t.BikerInfo.FirstName, "Erika");
+    EXPECT_DOUBLE_EQ(t.BikerInfo.BirthDate, Date(1978, 7, 25));
+    EXPECT_EQ(t.BikerInfo.Club, "RSV Köln");
+    EXPECT_EQ(t.BikerInfo.BikerWeight, 68);
+    EXPECT_EQ(t.BikerInfo.MaxPulse, 190);
+    EXPECT_EQ(t.BikerInfo.RestPulse, 48);
+    EXPECT_EQ(t.BikerInfo.Material, "Crosser");
+    EXPECT_EQ(t.BikerInfo.MaterialWeight, 9);
+    EXPECT_EQ(t.HacBase.Length(), 5);
+}
+
+TEST(ExtractTURFile, RiderBytesTakeOnly0To255) {
+    const std::pair<const char*, int> cases[] = {
+        {"0", 0}, {"255", 255}, {"256", 0}, {"300", 0}, {"-1", 0}, {" 75", 75}, {"75 ", 0}, {"x", 0}, {"", 0},
+    };
+    for (const auto& [line, value] : cases) {
+        TurFileSpec spec = SmallTour();
+        spec.WeightLine = spec.MaxPulseLine = spec.RestPulseLine = spec.MaterialWeightLine = line;
+        TReadTour t;
+        ASSERT_EQ(ReadSpec(spec, t), "") << line;
+        EXPECT_EQ(t.BikerInfo.BikerWeight, value) << line;
+        EXPECT_EQ(t.BikerInfo.MaxPulse, value) << line;
+        EXPECT_EQ(t.BikerInfo.RestPulse, value) << line;
+        EXPECT_EQ(t.BikerInfo.MaterialWeight, value) << line;
+    }
+}
+
+TEST(ExtractTURFile, RecordingModeComparesTheWholeLine) {
+    const std::pair<const char*, int> cases[] = {
+        {"0", 0}, {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"1 ", 4}, {" 1", 4}, {"01", 4}, {"", 4}, {"1\r", 4},
+    };
+    for (const auto& [line, mode] : cases) {
+        TurFileSpec spec = SmallTour();
+        spec.RecModeLine = line;
+        TReadTour t;
+        ASSERT_EQ(ReadSpec(spec, t), "") << line;
+        EXPECT_EQ(t.TourInfo.RecMode, mode) << '"' << line << '"';
+    }
+}
+
+TEST(ExtractTURFile, UnusableDatesDistanceAndDurationGiveDefaults) {
+    TurFileSpec spec = SmallTour();
+    spec.StartDate = "irgendwann";
+    spec.BirthDate = "1978";
+    spec.DistanceLine = "12,5";
+    spec.DurationLine = "-20";  // a negative duration keeps EndTime cleared
+    TReadTour t;
+    ASSERT_EQ(ReadSpec(spec, t), "");
+    EXPECT_DOUBLE_EQ(t.TourInfo.StartTime, Date(2003, 1, 1));
+    EXPECT_DOUBLE_EQ(t.BikerInfo.BirthDate, Date(2003, 1, 1));
+    EXPECT_EQ(t.TourInfo.dDistance, -1);
+    EXPECT_EQ(t.TourInfo.EndTime, 0);
+
+    spec.StartDate = "31.12.2023";
+    spec.StartTime = "23:59";
+    spec.DurationLine = "120";
+    ASSERT_EQ(ReadSpec(spec, t), "");
+    EXPECT_DOUBLE_EQ(t.TourInfo.EndTime, Date(2024, 1, 1) + Secs(60));
+}
+
+TEST(ExtractTURFile, NoticeLines) {
+    struct Case { const char* count; std::vector<std::string> lines; const char* notes; };
+    const Case cases[] = {
+        {"0", {}, ""},
+        {"-5", {}, ""},  // any count below 0 except -1 reads no line
+        {"1", {"Hallo"}, "Hallo\r\n"},
+        {"3", {"a", "", "c\r"}, "a\r\n\r\nc\r\r\n"},
+    };
+    for (const Case& c : cases) {
+        TurFileSpec spec = SmallTour();
+        spec.NoticeCountLine = c.count;
+        spec.Notes = c.lines;
+        spec.DistanceLine = "777";  // shows that the following lines stay in step
+        TReadTour t;
+        ASSERT_EQ(ReadSpec(spec, t), "") << c.count;
+        EXPECT_EQ(t.TourInfo.Notes, c.notes) << c.count;
+        EXPECT_DOUBLE_EQ(t.TourInfo.dDistance, 7.77) << c.count;
+        EXPECT_EQ(t.BikerInfo.LastName, "Muster") << c.count;
+    }
+}
+
+TEST(ExtractTURFile, RejectsAnUnusableNoticeCount) {
+    for (const char* count : {"-1", "x", "", "2\r"}) {
+        TurFileSpec spec = SmallTour();
+        spec.NoticeCountLine = count;
+        TReadTour t;
+        EXPECT_EQ(ReadSpec(spec, t), "Invalid number of notice lines\r\nFunction: ExtractTURFile()") << count;
+    }
+}
+
+TEST(ExtractTURFile, CrLfFileFailsAtTheNoticeCountKeepingWhatWasRead) {
+    TurFileSpec spec = SmallTour();
+    spec.LineEnd = "\r\n";
+    TReadTour t;
+    EXPECT_EQ(ReadSpec(spec, t), "Invalid number of notice lines\r\nFunction: ExtractTURFile()");
+    EXPECT_EQ(t.TourInfo.TourName, "Testtour\r");  // no roll back
+    EXPECT_EQ(t.BikerInfo.Firmware, "3\r.1\r.1\r");
+}
+
+TEST(ExtractTURFile, LinesThatMustConvertRaiseTheConversionError) {
+    {
+        TurFileSpec spec = SmallTour();
+        spec.DurationLine = "1h";
+        TReadTour t;
+        EXPECT_EQ(ReadSpec(spec, t), "'1h' is not a valid integer value in \r\nExtractTURFile()");
+        EXPECT_EQ(t.TourInfo.TourName, "Testtour");
+    }
+    {
+        TurFileSpec spec = SmallTour();
+        spec.UnusedDurationLine = "";
+        TReadTour t;
+        EXPECT_EQ(ReadSpec(spec, t), "'' is not a valid integer value in \r\nExtractTURFile()");
+        EXPECT_EQ(t.BikerInfo.MaterialWeight, 10);  // read before the failing line
+    }
+}
+
+TEST(ExtractTURFile, RejectsAnUnusableDataCount) {
+    for (const char* count : {"-1", "-7", "x", "3.5", ""}) {
+        TurFileSpec spec = SmallTour();
+        spec.DataCountLine = count;
+        TReadTour t;
+        EXPECT_EQ(ReadSpec(spec, t), "Invalid number of dataset lines\r\nFunction: ExtractTURFile()") << count;
+    }
+}
+
+TEST(ExtractTURFile, ReadsTheRecordsAndDerivesSpeeds) {
+    TurFileSpec spec;
+    spec.Records = {Rec(0, 0, -12, 255), Rec(20, 10, 799, 0), Rec(20, 30, 300), Rec(10, 40, 300),
+                    Rec(30, 60, 300), Rec(50, 61, 300)};
+    spec.Records[0].Cadence = -5;
+    spec.Records[0].Temperature = -20;
+    spec.Records[1].Cadence = 127;
+    spec.Records[1].Temperature = 45;
+    TReadTour t;
+    t.HacBase.SetLength(50);  // a longer array from an earlier tour
+    t.HacBase[3].SlopeValid = t.HacBase[3].TempValid = t.HacBase[3].HRValid = true;
+    t.HacBase[3].dPowerAir = 7;
+    ASSERT_EQ(ReadSpec(spec, t), "");
+    ASSERT_EQ(t.HacBase.Length(), 6);
+    const THacBase& h = t.HacBase;
+    EXPECT_EQ(h[0].Altitude, -12);
+    EXPECT_EQ(h[0].HeartRate, 255);  // unsigned byte
+    EXPECT_EQ(h[0].dCadence, -5);    // signed bytes
+    EXPECT_EQ(h[0].dTemperature, -20);
+    EXPECT_EQ(h[1].Altitude, 799);
+    EXPECT_EQ(h[1].HeartRate, 0);
+    EXPECT_EQ(h[1].dCadence, 127);
+    EXPECT_EQ(h[1].dTemperature, 45);
+    EXPECT_DOUBLE_EQ(h[1].dDistance, 0.1);
+    EXPECT_DOUBLE_EQ(h[5].dDistance, 0.61);
+    // 100 m in 20 s; equal and backward time steps give -1; the ends copy
+    // their neighbour.
+    const double expected[] = {18, 18, -1, -1, 36, 36};
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(h[i].dSpeed, expected[i], 1e-9) << i;
+    for (const THacSet& s : h) {
+        EXPECT_FALSE(s.SlopeValid || s.TempValid || s.HRValid);
+        EXPECT_EQ(s.MarkerText, "");
+        EXPECT_DOUBLE_EQ(s.MarkerTime, Date(2003, 1, 1));  // the reader's "no marker" time
+        EXPECT_EQ(Pges(s), 0);
+        EXPECT_EQ(s.dSlope, 0);
+        EXPECT_EQ(s.dMarkerDistance, 0);
+    }
+}
+
+TEST(ExtractTURFile, NoOrOneDataSetFailsTheAltitudeCorrectionUnlessJogging) {
+    const std::string info0 = "\r\n\r\nInfo: \r\nHacBase-Length: 0\r\nHacBase-Low: 0\r\nHacBase-High: -1";
+    const std::string info1 = "\r\n\r\nInfo: \r\nHacBase-Length: 1\r\nHacBase-Low: 0\r\nHacBase-High: 0";
+    const std::string prefix = "Too less datasets in: \r\nCompensateAltitudes() in \r\nExtractTURFile()";
+    for (int count : {0, 1}) {
+        TurFileSpec spec;
+        spec.Records = turtest::SteadyRide(count);
+        TReadTour t;
+        EXPECT_EQ(ReadSpec(spec, t), prefix + (count == 0 ? info0 : info1));
+        EXPECT_EQ(t.HacBase.Length(), count);
+        if (count == 1) {
+            EXPECT_EQ(t.HacBase[0].dSpeed, 0);  // no neighbour to copy from
+        }
+
+        spec.RecModeLine = "0";
+        spec.Markers = {{0, "Start"}};
+        EXPECT_EQ(ReadSpec(spec, t), count == 0 ? "" : "Too less datasets in \r\nExtractTURFile()");
+        EXPECT_EQ(t.HacBase.Length(), count);
+    }
+}
+
+TEST(ExtractTURFile, CorrectsHighAltitudesAlsoWithoutCalculations) {
+    TurFileSpec spec;
+    spec.Records = {Rec(0, 0, 800), Rec(20, 10, 801), Rec(40, 20, 1000)};
+    TReadTour t;
+    ASSERT_EQ(ReadSpec(spec, t, true), "");
+    EXPECT_EQ(t.HacBase[0].Altitude, 800);
+    EXPECT_EQ(t.HacBase[1].Altitude, 802);
+    EXPECT_EQ(t.HacBase[2].Altitude, 1002);
+}
+
+TEST(ExtractTURFile, PlacesMarkersOnTheNearestSample) {
+    // Speeds 18, 18, 36, 54, 54 km/h (the last copied from the one before).
+    TurFileSpec spec;
+    spec.Records = {Rec(0, 0, 100), Rec(20, 10, 110), Rec(40, 30, 130), Rec(60, 60, 120), Rec(80, 70, 125)};
+    spec.Markers = {{29, "A"},      // 39 div 20: set 1, 9 s after it
+                    {30, "B"},      // set 2, 10 s after set 1
+                    {-3, "", false},  // no text line
+                    {55, "C1"},     // set 3 ...
+                    {90, "weg"},    // beyond the last set: text consumed
+                    {65, "C2"},     // ... overwritten by the later marker
+                    {85, "E"}};     // after the last set: extrapolated
+    TReadTour t;
+    ASSERT_EQ(ReadSpec(spec, t), "");
+    const THacBase& h = t.HacBase;
+    struct Expect { int idx; const char* text; int secs; double km; double alt; };
+    const Expect expected[] = {
+        {1, "A", 29, 0.1 + 9 / 3600.0 * 27, 110 + 20 / 0.2 * (9 / 3600.0 * 27)},    // 0.1675 km, 116.75 m
+        {2, "B", 30, 0.1 + 10 / 3600.0 * 27, 110 + 20 / 0.2 * (10 / 3600.0 * 27)},  // 0.175 km, 117.5 m
+        {3, "C2", 65, 0.6 + 5 / 3600.0 * 54, 120 + 5 / 0.1 * 0.075},                 // 0.675 km, 123.75 m
+        {4, "E", 85, 0.7 + 5 / 3600.0 * 54, 125 + 5 / 0.1 * 0.075},                  // 0.775 km, 128.75 m
+    };
+    EXPECT_EQ(h[0].MarkerText, "");
+    for (const Expect& e : expected) {
+        SCOPED_TRACE(e.text);
+        EXPECT_EQ(h[e.idx].MarkerText, e.text);
+        EXPECT_DOUBLE_EQ(h[e.idx].MarkerTime, Secs(e.secs));
+        EXPECT_NEAR(h[e.idx].dMarkerDistance, e.km, 1e-12);
+        EXPECT_NEAR(h[e.idx].dMarkerAltitude, e.alt, 1e-9);
+    }
+    EXPECT_NEAR(h[1].dMarkerAltitude, 116.75, 1e-9);
+    EXPECT_NEAR(h[4].dMarkerAltitude, 128.75, 1e-9);
+}
+
+TEST(ExtractTURFile, MarkerWithoutDistanceStepTakesTheSampleAltitude) {
+    TurFileSpec spec;
+    spec.Records = {Rec(0, 0, 100), Rec(20, 10, 110), Rec(40, 10, 120), Rec(60, 20, 125)};
+    spec.Markers = {{25, "Ampel"}};
+    TReadTour t;
+    ASSERT_EQ(ReadSpec(spec, t), "");
+    EXPECT_EQ(t.HacBase[1].MarkerText, "Ampel");
+    EXPECT_NEAR(t.HacBase[1].dMarkerDistance, 0.1 + 5 / 3600.0 * 9, 1e-12);  // mean of 18 and 0 km/h
+    EXPECT_EQ(t.HacBase[1].dMarkerAltitude, 110);
+}
+
+TEST(ExtractTURFile, MarkerSectionCountAndEnd) {
+    TurFileSpec spec = SmallTour();
+    spec.AfterRecords = "Rest der Zeile\n";  // skipped up to its LF
+    spec.Markers = {{20, "M1"}, {40, "M2"}};
+    TReadTour t;
+    ASSERT_EQ(ReadSpec(spec, t), "");
+    EXPECT_EQ(t.HacBase[1].MarkerText, "M1");
+    EXPECT_EQ(t.HacBase[2].MarkerText, "M2");
+
+    for (const char* count : {"x", "-1", "-9", ""}) {  // the marker section is skipped
+        spec.MarkerCountLine = count;
+        ASSERT_EQ(ReadSpec(spec, t), "") << count;
+        EXPECT_EQ(t.HacBase[1].MarkerText, "") << count;
+    }
+
+    spec.MarkerCountLine = "3";  // announces more markers than the file holds
+    EXPECT_EQ(ReadSpec(spec, t), kReadError);
+    EXPECT_EQ(t.HacBase[2].MarkerText, "M2");  // what was read stays
+}
+
+TEST(ExtractTURFile, MarkerOnTheOnlySetOfAJoggingTourFailsAfterTakingItsText) {
+    TurFileSpec spec;
+    spec.RecModeLine = "0";
+    spec.Records = {Rec(0, 50, 100)};
+    spec.Markers = {{5, "Los"}};
+    TReadTour t;
+    EXPECT_EQ(ReadSpec(spec, t), "Too less datasets in \r\nExtractTURFile()");
+    EXPECT_EQ(t.HacBase[0].MarkerText, "Los");
+    EXPECT_DOUBLE_EQ(t.HacBase[0].MarkerTime, Secs(5));
+    EXPECT_DOUBLE_EQ(t.HacBase[0].dMarkerDistance, 0.5);  // speed 0
+}
+
+TEST(ExtractTURFile, MissingFileIsReportedWithItsName) {
+    const std::string missing = turtest::TempPath("gibt-es-nicht.tur");
+    TReadTour t;
+    t.TourInfo.TourName = "vorher";
+    EXPECT_EQ(turtest::ReadFile(missing, t), "File \"" + missing + "\" not found!\r\nFunction: ExtractTURFile()");
+    EXPECT_EQ(t.TourInfo.TourName, "vorher");  // checked before anything is cleared
+
+    const std::string dir = turtest::TempPath("");
+    EXPECT_EQ(turtest::ReadFile(dir, t), "File \"" + dir + "\" not found!\r\nFunction: ExtractTURFile()");
+}
