@@ -1,0 +1,122 @@
+#include "app/charts/ChartScaling.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool IsPlaceholder(QChar c) { return c == u'0' || c == u'#' || c == u',' || c == u'.'; }
+
+}  // namespace
+
+QString FormatFloat(const QString& format, double value, const QLocale& locale) {
+    qsizetype first = -1, last = -1;
+    for (qsizetype i = 0; i < format.size(); ++i)
+        if (IsPlaceholder(format[i])) {
+            if (first < 0) first = i;
+            last = i;
+        }
+    if (first < 0) return format;
+    const QString prefix = format.left(first);
+    const QString suffix = format.mid(last + 1);
+    const QString body = format.mid(first, last - first + 1);
+    const qsizetype point = body.indexOf(u'.');
+    const QString intPart = point < 0 ? body : body.left(point);
+    const QString fracPart = point < 0 ? QString() : body.mid(point + 1);
+    const int minInt = static_cast<int>(intPart.count(u'0'));
+    const bool grouping = intPart.contains(u',');
+    const int minFrac = static_cast<int>(fracPart.count(u'0'));
+    const int maxFrac = minFrac + static_cast<int>(fracPart.count(u'#'));
+
+    // Digits of the rounded magnitude, "C" locale so that we place the
+    // separators ourselves.
+    QString digits = QString::number(std::fabs(value), 'f', maxFrac);
+    QString whole = digits, frac;
+    if (const qsizetype dot = digits.indexOf(u'.'); dot >= 0) {
+        whole = digits.left(dot);
+        frac = digits.mid(dot + 1);
+    }
+    while (frac.size() > minFrac && frac.endsWith(u'0')) frac.chop(1);
+    if (whole == u"0" && minInt == 0) whole.clear();
+    while (whole.size() < minInt) whole.prepend(u'0');
+    if (grouping && whole.size() > 3) {
+        QString grouped;
+        for (qsizetype i = 0; i < whole.size(); ++i) {
+            if (i > 0 && (whole.size() - i) % 3 == 0) grouped += locale.groupSeparator();
+            grouped += whole[i];
+        }
+        whole = grouped;
+    }
+    const QString shown = whole + frac;
+    const bool negative = value < 0 && std::any_of(shown.begin(), shown.end(), [](QChar c) {
+        return c >= u'1' && c <= u'9';
+    });
+    QString text = whole;
+    if (!frac.isEmpty()) text += locale.decimalPoint() + frac;
+    if (negative) text.prepend(locale.negativeSign());
+    return prefix + text + suffix;
+}
+
+TScaledAxis ScaledAxisOf(TChartId chart) {
+    switch (chart) {
+        case ctMain: return TScaledAxis::Slope;
+        case ctHR: return TScaledAxis::HeartRate;
+        case ctPower: return TScaledAxis::Power;
+        case ctFitness: return TScaledAxis::Fitness;
+    }
+    return TScaledAxis::Slope;
+}
+
+TValueRange StandardRange(TScaledAxis axis, const TChartSeriesOptions& o) {
+    switch (axis) {
+        case TScaledAxis::Slope: return {double(o.MinSlopeAxisValue), double(o.MaxSlopeAxisValue)};
+        case TScaledAxis::HeartRate: return {double(o.MinHRAxisValue), double(o.MaxHRAxisValue)};
+        case TScaledAxis::Power: return {double(o.MinPowerAxisValue), double(o.MaxPowerAxisValue)};
+        case TScaledAxis::Fitness: return {double(o.MinFitnessAxisValue), double(o.MaxFitnessAxisValue)};
+    }
+    return {};
+}
+
+std::optional<TValueRange> AutoRange(const TChartSet& set, TChartId chart, TAxisSide side) {
+    double lo = 0, hi = 0;
+    bool any = false;
+    const QColor bg = set.Background[chart];
+    for (const TChartSeries& s : set.Charts[chart]) {
+        if (!s.Active) continue;
+        if (s.Axis != TAxisSide::Both && s.Axis != side) continue;
+        for (const TSeriesPoint& p : s.Points) {
+            if (IsGapPoint(p, bg)) continue;
+            if (!any) {
+                lo = hi = p.Y;
+                any = true;
+            } else {
+                lo = std::min(lo, p.Y);
+                hi = std::max(hi, p.Y);
+            }
+        }
+    }
+    if (!any) return std::nullopt;
+    return TValueRange{lo, hi};
+}
+
+std::optional<TValueRange> FullKmRange(const TChartSet& set) {
+    double lo = 0, hi = 0;
+    bool any = false;
+    for (const auto& chart : set.Charts)
+        for (const TChartSeries& s : chart) {
+            if (s.Points.empty()) continue;
+            // x never decreases along a series, so its ends are its extremes,
+            // except for marker series (start/end labels come last).
+            for (const TSeriesPoint& p : s.Points) {
+                if (!any) {
+                    lo = hi = p.X;
+                    any = true;
+                } else {
+                    lo = std::min(lo, p.X);
+                    hi = std::max(hi, p.X);
+                }
+            }
+        }
+    if (!any) return std::nullopt;
+    return TValueRange{lo, hi};
+}

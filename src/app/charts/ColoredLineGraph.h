@@ -1,0 +1,54 @@
+#pragma once
+// Draws one TChartSeries of kind Line, FastLine or Area straight from the
+// model (no copy of the points). Line: the segment ending at a point takes
+// that point's colour; a point in the chart's background colour hides it.
+// FastLine and Area use the series colour. Dense stretches are reduced to
+// the first, lowest, highest and last point of each pixel column.
+#include <qcustomplot.h>
+
+#include "app/charts/ChartSeries.h"
+
+class TColoredLineGraph : public QCPAbstractPlottable {
+    Q_OBJECT
+public:
+    TColoredLineGraph(QCPAxis* KeyAxis, QCPAxis* ValueAxis, const TChartSet* Set, TChartId Chart, int Index);
+
+    const TChartSeries& Model() const { return set_->Series(chart_, index_); }
+    // Fill colour of an area series (the outline keeps the series colour).
+    void SetAreaFill(const QColor& Fill) { areaFill_ = Fill; }
+
+    double selectTest(const QPointF& Pos, bool OnlySelectable, QVariant* Details = nullptr) const override;
+    QCPRange getKeyRange(bool& FoundRange, QCP::SignDomain InSignDomain = QCP::sdBoth) const override;
+    QCPRange getValueRange(bool& FoundRange, QCP::SignDomain InSignDomain = QCP::sdBoth,
+                           const QCPRange& InKeyRange = QCPRange()) const override;
+
+protected:
+    void draw(QCPPainter* Painter) override;
+    void drawLegendIcon(QCPPainter* Painter, const QRectF& Rect) const override;
+
+private:
+    // Index range of the points that matter for the visible km range (one
+    // point beyond each end, so that the lines leave the chart).
+    void VisibleIndexRange(int& First, int& Last) const;
+
+    const TChartSet* set_;
+    TChartId chart_;
+    int index_;
+    QColor areaFill_;
+};
+
+// Appends pixel points, merging points that fall into the same pixel column
+// into first, lowest, highest and last (drawing stays exact to the pixel).
+class TPixelDecimator {
+public:
+    explicit TPixelDecimator(QVector<QPointF>& Out) : out_(Out) {}
+    void Add(const QPointF& P);
+    void Flush();
+
+private:
+    QVector<QPointF>& out_;
+    bool open_ = false;
+    int column_ = 0;
+    QPointF first_, low_, high_, last_;
+    int count_ = 0;
+};

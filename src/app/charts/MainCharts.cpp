@@ -1,0 +1,462 @@
+#include "app/charts/MainCharts.h"
+
+#include <QEvent>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <qcustomplot.h>
+
+#include "app/charts/AxisFormatTicker.h"
+#include "app/charts/ColoredLineGraph.h"
+#include "app/charts/LabelledPointsPlottable.h"
+#include "data/TextCodec.h"
+
+namespace {
+
+// Fixed side margins, so that the km axes of the four stacked charts line up.
+constexpr int SideMargin = 64;
+const QColor SlopeAxisColour(0x80, 0x00, 0x00);  // maroon
+const QColor PanelColour(0xF3, 0xF3, 0xF3);
+const QColor GridColour(0xD0, 0xD0, 0xD0);
+
+struct TChartTexts {
+    const char* Hint;
+    const char* LeftTitle;
+};
+const TChartTexts Texts[ChartCount] = {
+    {"Höhenprofil mit Steigung", "Höhe [m]"},
+    {"Pulsdiagramm", "Puls [Schläge]"},
+    {"Leistungsdiagramm", "Leistung [W]"},
+    {"Leistung pro Gewicht und relativer, persönlicher Pulsbelastung", "Effektivitätswert"},
+};
+
+QString AxisFormatOf(TChartId id) {
+    switch (id) {
+        case ctHR: return axisfmt::HeartRate;
+        case ctPower: return axisfmt::Power;
+        case ctFitness: return axisfmt::Fitness;
+        case ctMain: break;
+    }
+    return {};
+}
+
+void StyleAxis(QCPAxis* axis) {
+    const QPen pen(QColor(0x40, 0x40, 0x40));
+    axis->setBasePen(pen);
+    axis->setTickPen(pen);
+    axis->setSubTickPen(pen);
+    axis->grid()->setPen(QPen(GridColour, 1, Qt::DotLine));
+    axis->grid()->setZeroLinePen(Qt::NoPen);
+}
+
+// Range with room when all values are equal.
+QCPRange ToRange(const TValueRange& r) {
+    if (r.Upper > r.Lower) return QCPRange(r.Lower, r.Upper);
+    return QCPRange(r.Lower - 1, r.Upper + 1);
+}
+
+}  // namespace
+
+TMainCharts::TMainCharts(QWidget* parent) : QWidget(parent) {
+    outer_ = new QSplitter(Qt::Vertical, this);
+    lower_ = new QSplitter(Qt::Vertical);
+    inner_ = new QSplitter(Qt::Vertical);
+    for (QSplitter* s : {outer_, lower_, inner_}) {
+        s->setHandleWidth(ChartSplitterHeight);
+        s->setChildrenCollapsible(false);
+    }
+    for (int c = 0; c < ChartCount; ++c) BuildChart(static_cast<TChartId>(c));
+    outer_->addWidget(charts_[ctMain]);
+    outer_->addWidget(lower_);
+    lower_->addWidget(charts_[ctHR]);
+    lower_->addWidget(inner_);
+    inner_->addWidget(charts_[ctPower]);
+    inner_->addWidget(charts_[ctFitness]);
+    // The upper neighbour takes what the window gains or loses.
+    outer_->setStretchFactor(0, 1);
+    outer_->setStretchFactor(1, 0);
+    lower_->setStretchFactor(0, 1);
+    lower_->setStretchFactor(1, 0);
+    inner_->setStretchFactor(0, 1);
+    inner_->setStretchFactor(1, 0);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(outer_);
+    for (QWidget* w : {static_cast<QWidget*>(charts_[ctHR]), static_cast<QWidget*>(charts_[ctPower]),
+                       static_cast<QWidget*>(charts_[ctFitness]), static_cast<QWidget*>(inner_),
+                       static_cast<QWidget*>(lower_)})
+        w->installEventFilter(this);
+    ApplyVisibility(vis_);
+    ResetZoom();
+}
+
+TMainCharts::~TMainCharts() = default;
+
+void TMainCharts::BuildChart(TChartId id) {
+    auto* plot = new QCustomPlot;
+    charts_[id] = plot;
+    plot->setObjectName(QStringList{"ctMain", "ctHR", "ctPower", "ctFitness"}[id]);
+    plot->setMinimumHeight(MinChartHeight);
+    plot->setToolTip(QString::fromUtf8(Texts[id].Hint));
+    plot->setBackground(PanelColour);
+    plot->axisRect()->setBackground(set_.Background[id]);
+    plot->setNoAntialiasingOnDrag(true);
+    plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    plot->axisRect()->setRangeDrag(Qt::Horizontal);
+    plot->axisRect()->setRangeZoom(Qt::Horizontal);
+    plot->axisRect()->setAutoMargins(QCP::msTop | QCP::msBottom);
+    plot->axisRect()->setMargins(QMargins(SideMargin, 0, SideMargin, 0));
+    plot->axisRect()->setMinimumMargins(QMargins(SideMargin, 6, SideMargin, 6));
+
+    for (QCPAxis* a : {plot->xAxis, plot->yAxis, plot->yAxis2}) StyleAxis(a);
+    plot->xAxis2->setVisible(false);
+    plot->yAxis2->setVisible(true);
+    plot->yAxis->setLabel(QString::fromUtf8(Texts[id].LeftTitle));
+    if (id == ctMain) {
+        plot->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TAxisFormatTicker(axisfmt::Distance)));
+        plot->yAxis2->setTicker(QSharedPointer<QCPAxisTicker>(new TAxisFormatTicker(axisfmt::Slope)));
+        plot->yAxis2->setTickLabelColor(SlopeAxisColour);
+        QFont italic = plot->yAxis2->tickLabelFont();
+        italic.setItalic(true);
+        plot->yAxis2->setTickLabelFont(italic);
+    } else {
+        // The bottom axis is the profile chart's; here only its range counts.
+        plot->xAxis->setVisible(false);
+        plot->xAxis->grid()->setVisible(false);
+        const QString fmt = AxisFormatOf(id);
+        plot->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TAxisFormatTicker(fmt)));
+        plot->yAxis2->setTicker(QSharedPointer<QCPAxisTicker>(new TAxisFormatTicker(fmt)));
+        plot->yAxis2->grid()->setVisible(false);
+        // Both vertical axes show the same scale.
+        connect(plot->yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), plot->yAxis2,
+                qOverload<const QCPRange&>(&QCPAxis::setRange));
+    }
+    connect(plot->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+            [this, id](const QCPRange&) { OnBottomRangeChanged(id); });
+
+    auto& list = plottables_[id];
+    const auto& series = set_.Charts[id];
+    for (int i = 0; i < static_cast<int>(series.size()); ++i) {
+        const TChartSeries& s = series[static_cast<size_t>(i)];
+        QCPAxis* valueAxis = s.Axis == TAxisSide::Right ? plot->yAxis2 : plot->yAxis;
+        if (s.Kind == TSeriesKind::LabelledPoints || s.Kind == TSeriesKind::Points) {
+            list.push_back(new TLabelledPointsPlottable(plot->xAxis, valueAxis, &set_, id, i));
+        } else {
+            auto* g = new TColoredLineGraph(plot->xAxis, valueAxis, &set_, id, i);
+            if (s.Kind == TSeriesKind::Area) g->SetAreaFill(QColor(0xC4, 0x99, 0xF5));
+            list.push_back(g);
+        }
+    }
+    // Labels and extreme-value points above all curves.
+    if (id == ctMain) {
+        plot->addLayer(QStringLiteral("labels"), plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+        for (int i : {sr::MarkerRef, sr::MarkerAdd1, sr::MarkerAdd2, sr::MarkerInfosRef, sr::MarkerInfosAdd1,
+                      sr::MarkerInfosAdd2})
+            list[static_cast<size_t>(i)]->setLayer(QStringLiteral("labels"));
+    }
+    // Fast overlays (crosshair, frames) get a buffered layer of their own, so
+    // that moving them replots only that layer.
+    plot->addLayer(QStringLiteral("overlay"), plot->layer(QStringLiteral("axes")), QCustomPlot::limAbove);
+    plot->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmBuffered);
+}
+
+QCustomPlot* TMainCharts::Chart(TChartId id) const { return charts_[id]; }
+
+// --- series ----------------------------------------------------------------
+
+TSlotSeriesResult TMainCharts::ShowSlot(int slot, const THacBase& hac, const TTourInfo& tour,
+                                        const TBikerInfo& biker, const TChartSeriesOptions& options, int hrMax,
+                                        int hrRest) {
+    options_ = options;
+    tours_[static_cast<size_t>(slot)] = hac.Share();
+    TSlotSeriesResult result;
+    if (slot == SlotRef) {
+        for (auto& t : tours_) t = THacBase();
+        tours_[SlotRef] = hac.Share();
+        result = BuildRefSeries(set_, hac, tour, biker, options, hrMax, hrRest, wishes_);
+        const std::string name = Win1252ToUtf8(tour.TourName);
+        const bool blank = name.find_first_not_of(' ') == std::string::npos;
+        set_.Titles[ctMain] = TChartTitle{blank ? QStringLiteral("<Tourname n.a.>") : QString::fromStdString(name),
+                                          true};
+    } else {
+        result = BuildAddSeries(set_, slot, hac, tour, biker, options, hrMax, hrRest, wishes_);
+    }
+    TChartVisibility v = vis_;
+    if (result.ShowHR) v.HR = *result.ShowHR;
+    if (result.ShowFitness) v.Fitness = *result.ShowFitness;
+    ApplyVisibility(v);
+    Redraw();
+    return result;
+}
+
+void TMainCharts::ClearSlot(int slot) {
+    set_.ClearSlot(slot);
+    if (slot == SlotRef) {
+        for (auto& t : tours_) t = THacBase();
+        for (auto& t : set_.Titles) t = TChartTitle{};
+    } else {
+        tours_[static_cast<size_t>(slot)] = THacBase();
+    }
+    Redraw();
+}
+
+void TMainCharts::ClearAll() { ClearSlot(SlotRef); }
+
+double TMainCharts::ShiftOffset(int slot) const {
+    return SeriesShiftOffset(set_.Series(ctMain, sr::ProfileOf(slot)), tours_[static_cast<size_t>(slot)]);
+}
+
+void TMainCharts::SetShiftOffset(int slot, double km) {
+    const double dx = km - ShiftOffset(slot);
+    if (dx == 0) return;
+    for (int c = 0; c < ChartCount; ++c)
+        for (TChartSeries& s : set_.Charts[c])
+            if (s.Slot == slot) ShiftSeries(s, dx);
+    Redraw();
+}
+
+TSlotSeriesResult TMainCharts::RefillComparisonCurves(int slot, const THacBase& hac,
+                                                      const TChartSeriesOptions& options) {
+    TSlotSeriesResult result;
+    if (auto anyHR = FillComparisonHRPower(set_, slot, hac, options))
+        ApplyHRSeriesOutcome(set_, false, *anyHR, wishes_, result);
+    Redraw();
+    return result;
+}
+
+TSlotSeriesResult TMainCharts::RefillRefHeartRate(const THacBase& hac, const TChartSeriesOptions& options) {
+    options_ = options;
+    TSlotSeriesResult result = ::RefillRefHeartRate(set_, hac, options, wishes_);
+    TChartVisibility v = vis_;
+    if (result.ShowHR) v.HR = *result.ShowHR;
+    if (result.ShowFitness) v.Fitness = *result.ShowFitness;
+    ApplyVisibility(v);
+    Redraw();
+    return result;
+}
+
+void TMainCharts::RefillPowerSeries(int slot, const THacBase& hac) {
+    FillPowerSeries(hac, set_.Series(ctPower, slot));
+    if (slot == SlotRef) FillPowerTrend(hac, set_.Series(ctPower, sr::PowerRefTrend));
+    Redraw();
+}
+
+TSlotSeriesResult TMainCharts::RefillHeartRateView(const std::array<const THacBase*, SlotCount>& tours,
+                                                   const TChartSeriesOptions& options) {
+    std::array<double, SlotCount> offsets{};
+    for (int slot = 0; slot < SlotCount; ++slot)
+        if (tours[static_cast<size_t>(slot)])
+            offsets[static_cast<size_t>(slot)] =
+                SeriesShiftOffset(set_.Series(ctHR, slot), *tours[static_cast<size_t>(slot)]);
+    TSlotSeriesResult result;
+    if (tours[SlotRef]) {
+        result = RefillRefHeartRate(*tours[SlotRef], options);
+        ShiftSeries(set_.Series(ctHR, SlotRef), offsets[SlotRef]);
+    }
+    for (int slot = SlotAdd1; slot < SlotCount; ++slot) {
+        const THacBase* hac = tours[static_cast<size_t>(slot)];
+        if (!hac) continue;
+        TChartSeries& hr = set_.Series(ctHR, slot);
+        if (options.RefTrendLines && options.AddTrendLines) {
+            FillHRTrend(*hac, options.FilteredHRView, set_.Background[ctHR], hr);
+        } else {
+            TSlotSeriesResult r;
+            ApplyHRSeriesOutcome(set_, false, FillHRSeries(*hac, set_.Background[ctHR], hr), wishes_, r);
+        }
+        ShiftSeries(hr, offsets[static_cast<size_t>(slot)]);
+    }
+    Redraw();
+    return result;
+}
+
+// --- options, visibility, scaling --------------------------------------------
+
+void TMainCharts::ApplyOptions(const TChartSeriesOptions& options) {
+    options_ = options;
+    TChartVisibility v = vis_;
+    v.ShowGridLines = options.ShowGridLines;
+    ApplyVisibility(v);
+    Redraw();
+}
+
+void TMainCharts::ApplyVisibility(const TChartVisibility& v) {
+    for (TChartId c : {ctHR, ctPower, ctFitness}) {
+        const bool was = ChartShown(c, vis_), now = ChartShown(c, v);
+        if (now && !was) ChartSwitchedOn(heights_, c);
+        if (!now && was) ChartSwitchedOff(heights_, c);
+    }
+    const bool arrange = !arranged_ || v.HR != vis_.HR || v.Power != vis_.Power || v.Fitness != vis_.Fitness;
+    vis_ = v;
+    ApplyVisibilityRules(set_, vis_);
+    charts_[ctMain]->yAxis2->setVisible(vis_.Slope);
+    for (TChartId c : {ctHR, ctPower, ctFitness}) charts_[c]->yAxis2->setVisible(LowerRightAxesShown(vis_));
+    ApplyGrid();
+    if (arrange) ArrangeCharts();
+    Redraw();
+}
+
+void TMainCharts::ApplyGrid() {
+    const TGridLines g = GridLinesFor(vis_);
+    charts_[ctMain]->xAxis->grid()->setVisible(g.MainBottom);
+    charts_[ctMain]->yAxis->grid()->setVisible(g.Altitude);
+    charts_[ctMain]->yAxis2->grid()->setVisible(g.Slope);
+    for (TChartId c : {ctHR, ctPower, ctFitness}) charts_[c]->yAxis->grid()->setVisible(g.LowerLeft);
+}
+
+void TMainCharts::SetAutoScale(bool autoScale) {
+    autoScale_ = autoScale;
+    for (int c = 0; c < ChartCount; ++c) {
+        const auto id = static_cast<TChartId>(c);
+        const bool shown = id == ctMain ? vis_.Slope : ChartShown(id, vis_);
+        if (shown) axisAuto_[c] = autoScale;
+    }
+    Redraw();
+}
+
+void TMainCharts::ApplyScaling() {
+    for (int c = 0; c < ChartCount; ++c) {
+        const auto id = static_cast<TChartId>(c);
+        QCustomPlot* plot = charts_[c];
+        // The altitude axis always scales itself.
+        if (id == ctMain)
+            if (auto r = AutoRange(set_, ctMain, TAxisSide::Left)) plot->yAxis->setRange(ToRange(*r));
+        QCPAxis* scaled = id == ctMain ? plot->yAxis2 : plot->yAxis;
+        if (axisAuto_[c]) {
+            const TAxisSide side = id == ctMain ? TAxisSide::Right : TAxisSide::Left;
+            if (auto r = AutoRange(set_, id, side)) scaled->setRange(ToRange(*r));
+        } else {
+            scaled->setRange(ToRange(StandardRange(ScaledAxisOf(id), options_)));
+        }
+    }
+}
+
+// --- km range ----------------------------------------------------------------
+
+void TMainCharts::OnBottomRangeChanged(TChartId id) {
+    if (syncing_) return;
+    SyncChartRanges(id);
+    const QCPRange r = charts_[id]->xAxis->range();
+    for (int c = 0; c < ChartCount; ++c)
+        if (c != id) charts_[c]->replot(QCustomPlot::rpQueuedReplot);
+    emit KmRangeChanged(r.lower, r.upper);
+}
+
+void TMainCharts::SyncChartRanges(TChartId source) {
+    const QCPRange r = charts_[source]->xAxis->range();
+    syncing_ = true;
+    for (int c = 0; c < ChartCount; ++c)
+        if (c != source) charts_[c]->xAxis->setRange(r);
+    syncing_ = false;
+}
+
+void TMainCharts::ResetZoom() {
+    const auto r = FullKmRange(set_);
+    const TValueRange km = r ? *r : TValueRange{0, 1};
+    SetKmRange(km.Lower, km.Upper);
+}
+
+void TMainCharts::SetKmRange(double lower, double upper) {
+    charts_[ctMain]->xAxis->setRange(ToRange(TValueRange{lower, upper}));
+    SyncChartRanges(ctMain);
+    for (QCustomPlot* p : charts_) p->replot(QCustomPlot::rpQueuedReplot);
+}
+
+TValueRange TMainCharts::KmRange() const {
+    const QCPRange r = charts_[ctMain]->xAxis->range();
+    return {r.lower, r.upper};
+}
+
+// --- chart stack -------------------------------------------------------------
+
+void TMainCharts::SetHeights(const TChartHeights& h) {
+    heights_ = h;
+    ArrangeCharts();
+}
+
+int TMainCharts::ProfileChartHeight() const { return charts_[ctMain]->height(); }
+
+void TMainCharts::ArrangeCharts() {
+    arranging_ = true;
+    const bool hr = vis_.HR, power = vis_.Power, fit = vis_.Fitness;
+    charts_[ctHR]->setVisible(hr);
+    charts_[ctPower]->setVisible(power);
+    charts_[ctFitness]->setVisible(fit);
+    const bool innerShown = power || fit;
+    inner_->setVisible(innerShown);
+    if (!innerShown) heights_.Inner = MinChartHeight;
+    const bool lowerShown = innerShown || hr;
+    lower_->setVisible(lowerShown);
+    if (!lowerShown) heights_.Lower = MinChartHeight;
+    const int gap = ChartSplitterHeight;
+    const int total = std::max(outer_->height(), 2 * MinChartHeight + gap);
+    if (lowerShown) outer_->setSizes({std::max(MinChartHeight, total - heights_.Lower - gap), heights_.Lower});
+    if (hr && innerShown)
+        lower_->setSizes({std::max(MinChartHeight, heights_.Lower - heights_.Inner - gap), heights_.Inner});
+    if (power && fit)
+        inner_->setSizes({std::max(MinChartHeight, heights_.Inner - heights_.Fitness - gap), heights_.Fitness});
+    arranging_ = false;
+    arranged_ = true;
+}
+
+bool TMainCharts::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && arranged_ && !arranging_) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->isVisible()) {
+            const int h = w->height();
+            if (w == charts_[ctHR]) heights_.HR = h;
+            else if (w == charts_[ctPower]) heights_.Power = h;
+            else if (w == charts_[ctFitness]) heights_.Fitness = h;
+            else if (w == inner_) heights_.Inner = h;
+            else if (w == lower_) heights_.Lower = h;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- drawing -----------------------------------------------------------------
+
+void TMainCharts::SetChartTitle(TChartId id, const QString& text, bool visible) {
+    set_.Titles[id] = TChartTitle{text, visible};
+    ApplyTitles();
+    charts_[id]->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TMainCharts::ApplyTitles() {
+    for (int c = 0; c < ChartCount; ++c) {
+        QCustomPlot* plot = charts_[c];
+        const TChartTitle& t = set_.Titles[c];
+        const bool want = t.Visible && !t.Text.isEmpty();
+        if (want && !titles_[c]) {
+            plot->plotLayout()->insertRow(0);
+            QFont font = plot->font();
+            font.setBold(true);
+            titles_[c] = new QCPTextElement(plot, t.Text, font);
+            titles_[c]->setTextColor(c == ctMain ? QColor(0x20, 0x20, 0x60) : QColor(0xB0, 0x00, 0x00));
+            titles_[c]->setMargins(QMargins(0, 4, 0, 0));
+            plot->plotLayout()->addElement(0, 0, titles_[c]);
+        } else if (!want && titles_[c]) {
+            plot->plotLayout()->remove(titles_[c]);
+            plot->plotLayout()->simplify();
+            titles_[c] = nullptr;
+        }
+        if (titles_[c]) titles_[c]->setText(t.Text);
+    }
+}
+
+void TMainCharts::SyncPlottables(TChartId id) {
+    const auto& series = set_.Charts[id];
+    for (size_t i = 0; i < series.size(); ++i) plottables_[id][i]->setVisible(series[i].Active);
+}
+
+void TMainCharts::Redraw() {
+    for (int c = 0; c < ChartCount; ++c) SyncPlottables(static_cast<TChartId>(c));
+    ApplyTitles();
+    ApplyScaling();
+    for (QCustomPlot* p : charts_) p->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TMainCharts::ReplotNow() {
+    for (int c = 0; c < ChartCount; ++c) SyncPlottables(static_cast<TChartId>(c));
+    ApplyTitles();
+    ApplyScaling();
+    for (QCustomPlot* p : charts_) p->replot(QCustomPlot::rpImmediateRefresh);
+}

@@ -1,0 +1,143 @@
+#pragma once
+// The four linked charts of the page "Grafik und Auswertung": ctMain (altitude
+// profile with slope and markers), ctHR, ctPower and ctFitness, stacked with
+// splitters. The series live in a TChartSet (data); this widget draws them
+// with QCustomPlot and keeps the km ranges of the four charts equal.
+//
+// Usage by the main window:
+//   ShowSlot(SlotRef, ...) after every reference load (clears all series),
+//   ShowSlot(SlotAdd1/2, ...) after a comparison load, ClearSlot() on delete,
+//   ApplyVisibility() from the command-state update, SetAutoScale() from the
+//   two scaling commands, ApplyOptions() after the options dialog,
+//   ResetZoom() to show whole tours.
+#include <QWidget>
+#include <array>
+#include <optional>
+
+#include "app/charts/ChartLayout.h"
+#include "app/charts/ChartScaling.h"
+#include "app/charts/ChartSeries.h"
+#include "app/charts/ChartVisibility.h"
+#include "app/charts/SeriesBuilders.h"
+
+class QCustomPlot;
+class QCPAbstractPlottable;
+class QCPTextElement;
+class QSplitter;
+
+class TMainCharts : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMainCharts(QWidget* parent = nullptr);
+    ~TMainCharts() override;
+
+    QCustomPlot* Chart(TChartId Id) const;
+    // The chart's series as data (read by statistics, moving, nearest point).
+    const TChartSet& Series() const { return set_; }
+    // Direct access for callers that change points (moving curves, extreme
+    // values); call Redraw() afterwards.
+    TChartSet& MutableSeries() { return set_; }
+
+    // Builds every series of a slot (0 Ref, 1 Add1, 2 Add2) from its tour.
+    // The reference clears all series first and sets the profile title to the
+    // tour name. HRmax/HRrest: the rider's "MaxPuls"/"Ruhepuls". The result
+    // tells the main window how the "Puls"/"Effektivität" switches follow;
+    // the charts apply it to their own visibility already.
+    TSlotSeriesResult ShowSlot(int Slot, const THacBase& HacBase, const TTourInfo& TourInfo,
+                               const TBikerInfo& BikerInfo, const TChartSeriesOptions& Options, int HRmax,
+                               int HRrest);
+    // Empties the slot's series (the reference: every series).
+    void ClearSlot(int Slot);
+    void ClearAll();
+
+    // km by which the slot's curves are moved (from its profile series).
+    double ShiftOffset(int Slot) const;
+    // Moves all the slot's curves so that their shift becomes Km.
+    void SetShiftOffset(int Slot, double Km);
+
+    // Refills after the switches or values they depend on changed; the
+    // points take the data sets' own km (a shift is not re-applied).
+    // Comparison tour: heart rate and power as trend or plain per Options
+    // (the trend switches).
+    TSlotSeriesResult RefillComparisonCurves(int Slot, const THacBase& HacBase,
+                                             const TChartSeriesOptions& Options);
+    // Reference: zone-coloured heart rate and its trend (new zones, filter).
+    TSlotSeriesResult RefillRefHeartRate(const THacBase& HacBase, const TChartSeriesOptions& Options);
+    // A rider's weight changed: power series (the reference also its trend).
+    void RefillPowerSeries(int Slot, const THacBase& HacBase);
+    // "gefilterte Pulswerte" was switched and the reference samples filtered
+    // again: refills the heart-rate series of the loaded slots (Tours[i] null
+    // for a slot not loaded) and keeps each slot's heart-rate curve at its
+    // moved km position; the reference trend is refilled unmoved.
+    TSlotSeriesResult RefillHeartRateView(const std::array<const THacBase*, SlotCount>& Tours,
+                                          const TChartSeriesOptions& Options);
+
+    // Grid lines and the fixed ranges of the standard scaling.
+    void ApplyOptions(const TChartSeriesOptions& Options);
+    // View switches: which charts, series and right axes are shown.
+    void ApplyVisibility(const TChartVisibility& Vis);
+    const TChartVisibility& Visibility() const { return vis_; }
+    // The user's wishes for "Puls" and "Effektivität" (kept when a tour
+    // without heart rates switches the charts off).
+    void SetHRChartWishes(const THRChartWishes& Wishes) { wishes_ = Wishes; }
+    const THRChartWishes& HRChartWishes() const { return wishes_; }
+
+    // "Skalierung automatisch" (true) or "Skalierung Standard" (false).
+    void SetAutoScale(bool Auto);
+    bool AutoScale() const { return autoScale_; }
+
+    // Gives the other three charts the km range of the given chart.
+    void SyncChartRanges(TChartId Source = ctMain);
+    // Shows the whole km range of all loaded tours in every chart.
+    void ResetZoom();
+    void SetKmRange(double Lower, double Upper);
+    TValueRange KmRange() const;
+
+    // Chart stack.
+    const TChartHeights& Heights() const { return heights_; }
+    void SetHeights(const TChartHeights& Heights);
+    void ArrangeCharts();
+    int ProfileChartHeight() const;
+
+    // Title line of a chart.
+    void SetChartTitle(TChartId Id, const QString& Text, bool Visible);
+    TChartTitle ChartTitle(TChartId Id) const { return set_.Titles[Id]; }
+
+    // Pushes the series into the charts and queues a replot.
+    void Redraw();
+    // Replots at once (tests, printing, benchmarks).
+    void ReplotNow();
+
+signals:
+    // The km range of the charts changed (zoom, scroll, reset).
+    void KmRangeChanged(double Lower, double Upper);
+
+private:
+    struct TChartView;
+    void BuildChart(TChartId Id);
+    void SyncPlottables(TChartId Id);
+    void ApplyScaling();
+    void ApplyTitles();
+    void ApplyGrid();
+    void OnBottomRangeChanged(TChartId Id);
+    void StoreHeights();
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+    TChartSet set_;
+    TChartVisibility vis_;
+    THRChartWishes wishes_;
+    TChartSeriesOptions options_;
+    TChartHeights heights_;
+    bool autoScale_ = true;
+    bool syncing_ = false;
+    bool arranged_ = false;
+    std::array<THacBase, SlotCount> tours_;  // shares of the shown tours (shift offsets)
+    std::array<QCustomPlot*, ChartCount> charts_{};
+    std::array<QCPTextElement*, ChartCount> titles_{};
+    std::array<bool, ChartCount> axisAuto_{true, true, true, true};  // scaled axis automatic
+    bool arranging_ = false;
+    std::array<std::vector<QCPAbstractPlottable*>, ChartCount> plottables_;
+    QSplitter* outer_ = nullptr;  // ctMain | lower
+    QSplitter* lower_ = nullptr;  // ctHR | inner
+    QSplitter* inner_ = nullptr;  // ctPower | ctFitness
+};
