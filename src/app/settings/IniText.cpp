@@ -12,11 +12,17 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+std::string OneLine(std::string_view s) {
+    std::string out(s);
+    std::replace_if(out.begin(), out.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
+    return out;
+}
+
 // Trimmed and letter case folded: ASCII and the Latin-1 capitals in UTF-8
 // (U+00C0..U+00DE without U+00D7), which covers the names of tour files.
+// Line breaks count as the blanks they are written as.
 std::string Fold(std::string_view s) {
-    s = Trim(s);
-    std::string out(s);
+    std::string out(Trim(OneLine(s)));
     for (size_t i = 0; i < out.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(out[i]);
         if (c >= 'A' && c <= 'Z') {
@@ -33,12 +39,6 @@ std::string Fold(std::string_view s) {
 std::string Unquote(std::string_view v) {
     if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
     return std::string(v);
-}
-
-std::string OneLine(std::string_view s) {
-    std::string out(s);
-    std::replace_if(out.begin(), out.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
-    return out;
 }
 
 }  // namespace
