@@ -8,6 +8,7 @@ struct OptionCase {
     TCliCommand Command;
     bool NoCalculations;
     TCalcSettings Settings;
+    std::string FileName = "a.tur";
 };
 
 TCalcSettings With(void (*change)(TCalcSettings&)) {
@@ -30,14 +31,14 @@ TEST(CliOptions, ParsesCommandsAndSettings) {
         {{"json", "--hide-go-down", "5", "--hide-go-up", "1", "--impossible-hr-delta", "20", "a.tur"},
          TCliCommand::Json, false,
          With([](TCalcSettings& s) { s.HideGoDownPulseCount = 5, s.HideGoUpPulseCount = 1, s.ImpossibleHRDelta = 20; })},
-        {{"summary", "--", "--a.tur"}, TCliCommand::Summary, false, {}},
+        {{"summary", "--", "--a.tur"}, TCliCommand::Summary, false, {}, "--a.tur"},
     };
     for (const OptionCase& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.Args));
         const TCliOptions o = ParseCliOptions(c.Args);
         EXPECT_EQ(o.Command, c.Command);
         EXPECT_EQ(o.NoCalculations, c.NoCalculations);
-        EXPECT_EQ(o.FileName, c.Args[0] == "summary" && c.Args[1] == "--" ? "--a.tur" : "a.tur");
+        EXPECT_EQ(o.FileName, c.FileName);
         EXPECT_EQ(o.Settings.MinPauseTimeDiff, c.Settings.MinPauseTimeDiff);
         EXPECT_EQ(o.Settings.UpperFilterLimit, c.Settings.UpperFilterLimit);
         EXPECT_EQ(o.Settings.LowerFilterLimit, c.Settings.LowerFilterLimit);
