@@ -90,8 +90,9 @@ void CalculateNetUphillAltDiff(const THacBase& AHacBase, TTourInfo& ATourInfo, u
         }
         if (s != -1 && alt(high) - alt(s) > MinClimb) sum += alt(high) - alt(s);
         ATourInfo.dNetUphillAltDiff = sum;
-        ATourInfo.dAltPerHour =
-            ATourInfo.NetRideTime == 0 ? 0 : CheckedFloat(static_cast<double>(sum / (Extended{ATourInfo.NetRideTime} * 24)));
+        ATourInfo.dAltPerHour = ATourInfo.NetRideTime == 0
+                                    ? 0
+                                    : CheckedFloat(static_cast<double>(sum / (Extended{ATourInfo.NetRideTime} * 24)));
     } catch (const std::exception& e) {
         ReraiseIn(e, "CalculateNetUphillAltDiff");
     }
