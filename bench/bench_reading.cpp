@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <unistd.h>
 
 #include "data/TurReader.h"
 #include "turgen/TurWriter.h"
@@ -29,7 +30,8 @@ public:
     }
 
 private:
-    std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "rovanta_bench_reading";
+    std::filesystem::path dir_ =
+        std::filesystem::temp_directory_path() / ("rovanta_bench_reading_" + std::to_string(getpid()));
     std::map<int, std::string> files_;
 };
 
