@@ -1,6 +1,11 @@
 // The whole reading chain: the file read plus all six calculations, on
 // synthetic tours of growing length. Reports samples per second and the
 // fitted complexity.
+//
+// Every read allocates fresh records. Where page faults are dear (virtual
+// machines), glibc handing freed memory back to the system after each read
+// can dominate the smallest and the largest tours; to measure the code alone:
+//   GLIBC_TUNABLES=glibc.malloc.mmap_max=0:glibc.malloc.trim_threshold=4000000000 bench_reading
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
