@@ -1,0 +1,146 @@
+// Axis formats, standard and automatic ranges, visibility rules and the
+// stored chart heights.
+#include <gtest/gtest.h>
+
+#include "SampleTours.h"
+#include "app/charts/ChartLayout.h"
+#include "app/charts/ChartScaling.h"
+#include "app/charts/ChartVisibility.h"
+
+using namespace charttest;
+
+TEST(FormatFloat, AxisFormatsInGermanLocale) {
+    const QLocale de(QLocale::German, QLocale::Germany);
+    struct Case {
+        const char* Format;
+        double Value;
+        const char* Expected;
+    } cases[] = {
+        {"000", 80, "080"},
+        {"000", 200, "200"},
+        {"000", 1234, "1234"},
+        {"000.##", 10.5, "010,5"},
+        {"000.##", 12.3456, "012,35"},
+        {"000.##", 0, "000"},
+        {"##0.##", 0, "0"},
+        {"##0.##", 3.1, "3,1"},
+        {"##0.##", 125.005001, "125,01"},
+        {"#,##0.#   ", 1234.56, "1.234,6   "},
+        {"#,##0.#   ", -5, "-5   "},
+        {"#,##0.#   ", -0.04, "0   "},
+        {"#,##0.#   ", 1234567, "1.234.567   "},
+        {"000", -20, "-020"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatFloat(QString::fromLatin1(c.Format), c.Value, de).toStdString(), c.Expected)
+            << c.Format << " " << c.Value;
+    EXPECT_EQ(FormatFloat(QStringLiteral("##0.##"), 2.5, QLocale::c()).toStdString(), "2.5");
+}
+
+TEST(Scaling, StandardRangesComeFromTheOptions) {
+    TChartSeriesOptions o;
+    EXPECT_EQ(StandardRange(ScaledAxisOf(ctMain), o), (TValueRange{-25, 25}));
+    EXPECT_EQ(StandardRange(ScaledAxisOf(ctHR), o), (TValueRange{80, 200}));
+    EXPECT_EQ(StandardRange(ScaledAxisOf(ctPower), o), (TValueRange{0, 400}));
+    EXPECT_EQ(StandardRange(ScaledAxisOf(ctFitness), o), (TValueRange{10, 50}));
+    o.MinPowerAxisValue = 50;
+    o.MaxPowerAxisValue = 700;
+    EXPECT_EQ(StandardRange(TScaledAxis::Power, o), (TValueRange{50, 700}));
+}
+
+TEST(Scaling, AutomaticRangeIgnoresHiddenPointsInactiveSeriesAndTheOtherAxis) {
+    TChartSet set;
+    auto& hr = set.Series(ctHR, SlotRef);
+    hr.Add(0, 1.0, Qt::white);  // a hidden placeholder must not pull the axis to 1
+    hr.Add(1, 120, Qt::red);
+    hr.Add(2, 150, Qt::red);
+    auto& add = set.Series(ctHR, SlotAdd1);
+    add.Add(0, 90, add.Color);
+    add.Active = false;
+    EXPECT_EQ(AutoRange(set, ctHR, TAxisSide::Left), (TValueRange{120, 150}));
+    add.Active = true;
+    EXPECT_EQ(AutoRange(set, ctHR, TAxisSide::Left), (TValueRange{90, 150}));
+    EXPECT_EQ(AutoRange(set, ctHR, TAxisSide::Right), (TValueRange{90, 150})) << "Both belongs to either side";
+
+    auto& slope = set.Series(ctMain, sr::SlopeRef);
+    slope.Add(0, -4, slope.Color);
+    slope.Add(1, 7, slope.Color);
+    set.Series(ctMain, sr::Profile).Add(0, 300, Qt::blue);
+    EXPECT_EQ(AutoRange(set, ctMain, TAxisSide::Right), (TValueRange{-4, 7}));
+    EXPECT_EQ(AutoRange(set, ctMain, TAxisSide::Left), (TValueRange{300, 300}));
+    EXPECT_FALSE(AutoRange(set, ctFitness, TAxisSide::Left).has_value());
+}
+
+TEST(Scaling, FullKmRangeCoversShiftedComparisonTours) {
+    TChartSet set;
+    EXPECT_FALSE(FullKmRange(set).has_value());
+    set.Series(ctMain, sr::Profile).Add(0, 1, Qt::blue);
+    set.Series(ctMain, sr::Profile).Add(40, 1, Qt::blue);
+    set.Series(ctMain, sr::ProfileAdd1).Add(-3, 1, Qt::blue);
+    set.Series(ctPower, SlotAdd1).Add(55, 1, Qt::blue);
+    EXPECT_EQ(FullKmRange(set), (TValueRange{-3, 55}));
+}
+
+TEST(Visibility, SwitchesDecideWhichSeriesAreActive) {
+    TChartSet set;
+    TChartVisibility v;
+    v.HR = true;
+    v.Power = true;
+    v.Fitness = false;
+    v.Markers = false;
+    v.Slope = false;
+    v.Add1Curves = false;
+    v.RefTrend = true;
+    v.MarkersAdd2 = true;
+    ApplyVisibilityRules(set, v);
+    struct Row {
+        TChartId Chart;
+        int Index;
+        bool Active;
+    } rows[] = {
+        {ctMain, sr::Profile, true},       {ctMain, sr::MarkerRef, false},   {ctMain, sr::SlopeRef, false},
+        {ctMain, sr::ProfileAdd1, true},   {ctMain, sr::SlopeAdd1, false},   {ctMain, sr::MarkerAdd1, false},
+        {ctMain, sr::MarkerAdd2, true},    {ctHR, SlotRef, true},            {ctHR, SlotAdd1, false},
+        {ctHR, SlotAdd2, true},            {ctHR, sr::HRRefTrend, true},     {ctPower, SlotAdd1, false},
+        {ctPower, sr::PowerRefTrend, true}, {ctFitness, SlotRef, false},     {ctFitness, SlotAdd2, false},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(set.Series(r.Chart, r.Index).Active, r.Active) << set.Series(r.Chart, r.Index).Name.toStdString();
+
+    v.RefTrend = false;
+    v.Power = false;
+    ApplyVisibilityRules(set, v);
+    EXPECT_FALSE(set.Series(ctHR, sr::HRRefTrend).Active);
+    EXPECT_FALSE(set.Series(ctPower, SlotRef).Active) << "chart switched off";
+    EXPECT_TRUE(ChartShown(ctMain, v));
+    EXPECT_FALSE(ChartShown(ctPower, v));
+}
+
+TEST(Visibility, GridLinesFollowTheOptionAndTheSlopeSwitch) {
+    TChartVisibility v;
+    v.ShowGridLines = true;
+    v.Slope = true;
+    EXPECT_EQ(GridLinesFor(v), (TGridLines{true, false, true, true}));
+    v.Slope = false;
+    EXPECT_EQ(GridLinesFor(v), (TGridLines{true, true, false, true}));
+    v.ShowGridLines = false;
+    EXPECT_EQ(GridLinesFor(v), (TGridLines{}));
+}
+
+TEST(ChartHeights, SwitchingOnTakesFromTheNeighbourSwitchingOffResets) {
+    TChartHeights h;  // HR/Power/Fitness 100, inner 205, lower 310
+    h.HR = 150;
+    ChartSwitchedOn(h, ctHR);
+    EXPECT_EQ(h.Inner, 205 - 180);
+    h.Power = 120;
+    ChartSwitchedOn(h, ctPower);
+    EXPECT_EQ(h.Fitness, 100 - 150);
+    h.Fitness = 110;
+    ChartSwitchedOn(h, ctFitness);
+    EXPECT_EQ(h.Power, 120 - 140);
+    ChartSwitchedOff(h, ctPower);
+    ChartSwitchedOff(h, ctHR);
+    EXPECT_EQ(h.Power, 100);
+    EXPECT_EQ(h.HR, 100);
+    EXPECT_EQ(ResetChartHeightsValues(420), (TChartHeights{420, 100, 100, 100, 200, 300}));
+}
