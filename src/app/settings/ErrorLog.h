@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+// Sections of reader errors met while loading a tour into a slot.
+inline const std::string LogSectionLoadRef = "Exception_ExtractTURFile_DoLoadRefTUR";
+inline const std::string LogSectionLoadAdd1 = "Exception_ExtractTURFile_DoLoadAdd1TUR";
+inline const std::string LogSectionLoadAdd2 = "Exception_ExtractTURFile_DoLoadAdd2TUR";
+
 // The system's millisecond tick count; tests replace it.
 class ITickClock {
 public:
