@@ -46,6 +46,16 @@ void WriteRider(TIniFile& ini, const TRiderOptions& rider) {
 
 }  // namespace
 
+void WriteAnimationOptions(TIniFile& Ini, const TOptions& Options) {
+    Ini.WriteInteger(SecAnimation, QStringLiteral("UsePureRideTime"), Options.UsePureRideTime);
+    Ini.WriteBool(SecAnimation, QStringLiteral("actDispPos"), Options.actDispPos);
+    Ini.WriteBool(SecAnimation, QStringLiteral("actDispHeight"), Options.actDispHeight);
+    Ini.WriteBool(SecAnimation, QStringLiteral("actDispHRate"), Options.actDispHRate);
+    Ini.WriteBool(SecAnimation, QStringLiteral("actDispPower"), Options.actDispPower);
+    Ini.WriteBool(SecAnimation, QStringLiteral("actDispSpeed"), Options.actDispSpeed);
+    Ini.WriteBool(SecAnimation, QStringLiteral("actDispCadence"), Options.actDispCadence);
+}
+
 void CopyToCalcSettings(const TOptions& Options, TCalcSettings& Calc) {
     Calc.MinPauseTimeDiff = Options.MinPauseTimeDiff;
     Calc.UpperFilterLimit = Options.UpperFilterLimit;
@@ -145,13 +155,7 @@ bool WriteOptions(const QString& IniPath, TOptions Options, int LoadState, TCalc
         ini.WriteInteger(SecCharts, QStringLiteral("MinPowerAxisValue"), o.MinPowerAxisValue);
         ini.WriteInteger(SecCharts, QStringLiteral("MaxFitnessAxisValue"), o.MaxFitnessAxisValue);
         ini.WriteInteger(SecCharts, QStringLiteral("MinFitnessAxisValue"), o.MinFitnessAxisValue);
-        ini.WriteInteger(SecAnimation, QStringLiteral("UsePureRideTime"), o.UsePureRideTime);
-        ini.WriteBool(SecAnimation, QStringLiteral("actDispPos"), o.actDispPos);
-        ini.WriteBool(SecAnimation, QStringLiteral("actDispHeight"), o.actDispHeight);
-        ini.WriteBool(SecAnimation, QStringLiteral("actDispHRate"), o.actDispHRate);
-        ini.WriteBool(SecAnimation, QStringLiteral("actDispPower"), o.actDispPower);
-        ini.WriteBool(SecAnimation, QStringLiteral("actDispSpeed"), o.actDispSpeed);
-        ini.WriteBool(SecAnimation, QStringLiteral("actDispCadence"), o.actDispCadence);
+        WriteAnimationOptions(ini, o);
         ini.WriteInteger(SecApplication, QStringLiteral("MinPauseTimeDiff"), o.MinPauseTimeDiff);
         ini.WriteInteger(SecFilter, QStringLiteral("UpperFilterLimit"), o.UpperFilterLimit);
         ini.WriteInteger(SecFilter, QStringLiteral("LowerFilterLimit"), o.LowerFilterLimit);

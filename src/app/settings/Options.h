@@ -91,6 +91,11 @@ void ReadOptions(const QString& IniPath, TOptions& Options, const TLoadedRiders&
 bool WriteOptions(const QString& IniPath, TOptions Options, int LoadState,
                   TCalcSettings& Calc = CalcSettings());
 
+// "ANIMATION": "UsePureRideTime" and the six "actDisp..." keys, into a batch
+// of writes (WriteOptions and the race-mode window when it closes).
+class TIniFile;
+void WriteAnimationOptions(TIniFile& Ini, const TOptions& Options);
+
 // MinPauseTimeDiff and the five heart-rate filter values.
 void CopyToCalcSettings(const TOptions& Options, TCalcSettings& Calc);
 

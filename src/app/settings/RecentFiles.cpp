@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 void RememberRefFile(TRecentFiles& slRefFile, const QString& FileName) {
     auto found = std::find_if(slRefFile.begin(), slRefFile.end(),
                               [&](const TRecentFileEntry& e) { return e.Path == FileName; });

@@ -61,12 +61,6 @@ void WriteRaceWindowSettings(const QString& IniPath, const TRaceWindowSettings& 
     TIniFile ini(IniPath);
     ini.WriteInteger(SecAnimation, QStringLiteral("TimeFactor"), Settings.TimeFactor);
     ini.WriteBool(SecAnimation, QStringLiteral("actVisible"), Settings.actVisible);
-    ini.WriteInteger(SecAnimation, QStringLiteral("UsePureRideTime"), Options.UsePureRideTime);
-    ini.WriteBool(SecAnimation, QStringLiteral("actDispPos"), Options.actDispPos);
-    ini.WriteBool(SecAnimation, QStringLiteral("actDispHeight"), Options.actDispHeight);
-    ini.WriteBool(SecAnimation, QStringLiteral("actDispHRate"), Options.actDispHRate);
-    ini.WriteBool(SecAnimation, QStringLiteral("actDispPower"), Options.actDispPower);
-    ini.WriteBool(SecAnimation, QStringLiteral("actDispSpeed"), Options.actDispSpeed);
-    ini.WriteBool(SecAnimation, QStringLiteral("actDispCadence"), Options.actDispCadence);
+    WriteAnimationOptions(ini, Options);
     ini.UpdateFile();
 }
