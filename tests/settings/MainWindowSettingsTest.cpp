@@ -30,7 +30,7 @@ TEST_F(MainWindowSettingsTest, NoFileCentresTheDesignedWindow) {
     EXPECT_EQ(s.MaxHeight, 1080);
     EXPECT_EQ(s.MaxWidth, 2200);
     EXPECT_EQ(s.ChartsVis, TChartsVisible{});
-    EXPECT_EQ(s.ChartHeights, TChartHeights{});
+    EXPECT_EQ(s.ChartHeights, TStoredChartHeights{});
     EXPECT_EQ(s.AddInfo, TChartViewAddInfo{});
     EXPECT_EQ(s.InitialDir, ExeDir());
     EXPECT_EQ(s.InitialDirAddTour, ExeDir());
@@ -136,7 +136,7 @@ TEST_F(MainWindowSettingsTest, ResetChartHeights) {
     TMainWindowSettings s;
     s.ChartHeights = {1, 2, 3, 4, 5, 6};
     ResetChartHeights(IniPath(), 420, s);
-    EXPECT_EQ(s.ChartHeights, (TChartHeights{420, 100, 100, 100, 300, 200}));
+    EXPECT_EQ(s.ChartHeights, (TStoredChartHeights{420, 100, 100, 100, 300, 200}));
     EXPECT_EQ(ReadAll(IniPath()),
               "[CHARTSHEIGHT]\nMain=420\nHR=100\nPower=100\nFitness=100\npnCtL0Height=300\npnCtL1Height=200\n");
     EXPECT_THROW(ResetChartHeights(Path("none/x.ini"), 1, s), ERovanta);

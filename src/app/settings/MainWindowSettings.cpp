@@ -56,7 +56,7 @@ void WriteBools(TIniFile& ini, const QString& section, const TBoolKey<T> (&keys)
     for (const auto& k : keys) ini.WriteBool(section, QLatin1String(k.Key), source.*k.Field);
 }
 
-void WriteHeights(TIniFile& ini, const TChartHeights& h) {
+void WriteHeights(TIniFile& ini, const TStoredChartHeights& h) {
     ini.WriteInteger(SecHeights, QStringLiteral("Main"), h.Main);
     ini.WriteInteger(SecHeights, QStringLiteral("HR"), h.HR);
     ini.WriteInteger(SecHeights, QStringLiteral("Power"), h.Power);
@@ -100,7 +100,7 @@ TRestoreResult RestoreMainWindowSettings(const QString& IniPath, const TScreenSi
 
     ReadBools(ini, SecChartsVis, ChartsVisKeys, Settings.ChartsVis);
 
-    const TChartHeights h;
+    const TStoredChartHeights h;
     Settings.ChartHeights.HR = ini.ReadInteger(SecHeights, QStringLiteral("HR"), h.HR);
     Settings.ChartHeights.Power = ini.ReadInteger(SecHeights, QStringLiteral("Power"), h.Power);
     Settings.ChartHeights.Fitness = ini.ReadInteger(SecHeights, QStringLiteral("Fitness"), h.Fitness);
@@ -161,7 +161,7 @@ QString ReadActivePage(const QString& IniPath) {
 }
 
 void ResetChartHeights(const QString& IniPath, int MainHeight, TMainWindowSettings& Settings) {
-    TChartHeights& h = Settings.ChartHeights;
+    TStoredChartHeights& h = Settings.ChartHeights;
     h.Main = MainHeight;
     h.HR = 100;
     h.Power = 100;

@@ -43,14 +43,15 @@ struct TChartsVisible {  // "CHARTSVIS"
     bool operator==(const TChartsVisible&) const = default;
 };
 
-struct TChartHeights {  // "CHARTSHEIGHT"
+// "CHARTSHEIGHT" (the chart layer has its own TChartHeights for the live layout)
+struct TStoredChartHeights {
     int Main = 0;       // written only: the profile chart's height at close
     int HR = 100;
     int Power = 100;
     int Fitness = 100;
     int pnCtL0Height = 310;
     int pnCtL1Height = 205;
-    bool operator==(const TChartHeights&) const = default;
+    bool operator==(const TStoredChartHeights&) const = default;
 };
 
 struct TChartViewAddInfo {  // "CHARTVIEWADDINFO"
@@ -78,7 +79,7 @@ struct TMainWindowSettings {
     int MaxWidth = MainWindowMaxWidth;
     int MaxHeight = 0;               // the screen height
     TChartsVisible ChartsVis;
-    TChartHeights ChartHeights;
+    TStoredChartHeights ChartHeights;
     TChartViewAddInfo AddInfo;
     bool MoveMode = false;           // "EXTRAS"
     // Start folders of the two open dialogs. Restore gives existing folders
