@@ -32,7 +32,7 @@ TEST_F(IniFileTest, IntegersAndBooleansFallBackOnMalformedText) {
         const char* Key;
         int Expected;
     };
-    for (const Case& c : {Case{"int", 42}, Case{"neg", -7}, Case{"text", -1}, Case{"frac", -1}, Case{"big", -1},
+    for (const Case& c : {Case{"int", 42}, Case{"neg", -7}, Case{"text", -1}, Case{"frac", -1}, Case{"big", -1}, Case{"hex", -1},
                           Case{"empty", -1}, Case{"missing", -1}})
         EXPECT_EQ(ini.ReadInteger("v", c.Key, -1), c.Expected) << c.Key;
     EXPECT_TRUE(ini.ReadBool("V", "one", false));

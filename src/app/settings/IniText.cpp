@@ -57,6 +57,7 @@ TIniText::TLine TIniText::ParseLine(std::string Text, std::string Ending) {
         if (close == std::string_view::npos || close == 0) return line;
         line.Kind = TLineKind::Section;
         line.Name = std::string(Trim(t.substr(1, close - 1)));
+        line.Folded = Fold(line.Name);
         return line;
     }
     size_t eq = t.find('=');
@@ -65,6 +66,7 @@ TIniText::TLine TIniText::ParseLine(std::string Text, std::string Ending) {
     if (name.empty()) return line;
     line.Kind = TLineKind::Key;
     line.Name = std::string(name);
+    line.Folded = Fold(name);
     line.Value = std::string(Trim(t.substr(eq + 1)));
     return line;
 }
@@ -110,7 +112,7 @@ std::string TIniText::ToString() const {
 std::optional<size_t> TIniText::FindSection(std::string_view Section) const {
     const std::string folded = Fold(Section);
     for (size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].Kind == TLineKind::Section && Fold(lines_[i].Name) == folded) return i;
+        if (lines_[i].Kind == TLineKind::Section && lines_[i].Folded == folded) return i;
     return std::nullopt;
 }
 
@@ -131,7 +133,7 @@ std::optional<std::string> TIniText::Value(std::string_view Section, std::string
     if (!header) return std::nullopt;
     const std::string folded = Fold(Key);
     for (size_t i = *header + 1, end = SectionEnd(*header); i < end; ++i)
-        if (lines_[i].Kind == TLineKind::Key && Fold(lines_[i].Name) == folded) return Unquote(lines_[i].Value);
+        if (lines_[i].Kind == TLineKind::Key && lines_[i].Folded == folded) return Unquote(lines_[i].Value);
     return std::nullopt;
 }
 
@@ -173,7 +175,7 @@ void TIniText::SetValue(std::string_view Section, std::string_view Key, std::str
     size_t insertAt = *header + 1;
     for (size_t i = *header + 1; i < end; ++i) {
         if (lines_[i].Kind != TLineKind::Key) continue;
-        if (Fold(lines_[i].Name) == folded) {
+        if (lines_[i].Folded == folded) {
             // Keep the spelling of the name as the file has it.
             lines_[i] = ParseLine(lines_[i].Name + "=" + OneLine(Value), lines_[i].Ending);
             return;
@@ -202,8 +204,8 @@ void TIniText::DeleteKey(std::string_view Section, std::string_view Key) {
     std::vector<TLine> kept;
     kept.reserve(lines_.size());
     for (TLine& l : lines_) {
-        if (l.Kind == TLineKind::Section) inSection = Fold(l.Name) == section;
-        if (inSection && l.Kind == TLineKind::Key && Fold(l.Name) == key) continue;
+        if (l.Kind == TLineKind::Section) inSection = l.Folded == section;
+        if (inSection && l.Kind == TLineKind::Key && l.Folded == key) continue;
         kept.push_back(std::move(l));
     }
     lines_ = std::move(kept);

@@ -52,6 +52,7 @@ private:
         std::string Ending;  // "\r\n", "\n" or "" (last line without one)
         TLineKind Kind = TLineKind::Other;
         std::string Name;    // section or key name, trimmed
+        std::string Folded;  // Name as names compare
         std::string Value;   // key value as read
     };
     static TLine ParseLine(std::string Text, std::string Ending);
