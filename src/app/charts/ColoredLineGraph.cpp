@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+
 TColoredLineGraph::TColoredLineGraph(QCPAxis* keyAxis, QCPAxis* valueAxis, const TChartSet* set, TChartId chart,
                                      int index)
     : QCPAbstractPlottable(keyAxis, valueAxis), set_(set), chart_(chart), index_(index) {
@@ -52,63 +53,119 @@ void TColoredLineGraph::draw(QCPPainter* painter) {
     if (last < first) return;
     QCPAxis* k = mKeyAxis.data();
     QCPAxis* v = mValueAxis.data();
-    auto pixel = [&](const TSeriesPoint& p) { return QPointF(k->coordToPixel(p.X), v->coordToPixel(p.Y)); };
+    // Both axes are linear: one scale and offset each instead of the axis'
+    // general conversion per point.
+    const double kx0 = k->coordToPixel(0), kx1 = k->coordToPixel(1) - kx0;
+    const double vy0 = v->coordToPixel(0), vy1 = v->coordToPixel(1) - vy0;
+    auto pixel = [=](const TSeriesPoint& p) { return QPointF(kx0 + kx1 * p.X, vy0 + vy1 * p.Y); };
+    // Where several points share a pixel column, smoothing the edges buys
+    // nothing visible and costs most of the drawing time.
+    const bool dense = (last - first) > mKeyAxis->axisRect()->width();
     applyDefaultAntialiasingHint(painter);
+    if (dense) painter->setAntialiasing(false);
     QVector<QPointF> line;
-    line.reserve(2 * (last - first + 2));
+    QVector<QLineF> segments;
+    segments.reserve(2 * (last - first + 2));
+    // Draws points [from, to] as one stroke in the pen set.
+    auto stroke = [&](int from, int to) {
+        segments.clear();
+        if (dense) {
+            TColumnBars bars(segments);
+            for (int i = from; i <= to; ++i) bars.Add(pixel(s.Points[static_cast<size_t>(i)]));
+            bars.Flush();
+        } else {
+            line.clear();
+            TPixelDecimator dec(line);
+            for (int i = from; i <= to; ++i) dec.Add(pixel(s.Points[static_cast<size_t>(i)]));
+            dec.Flush();
+            for (qsizetype i = 1; i < line.size(); ++i) segments.append(QLineF(line[i - 1], line[i]));
+        }
+        painter->drawLines(segments);
+    };
 
     if (s.Kind == TSeriesKind::Area || s.Kind == TSeriesKind::FastLine) {
-        TPixelDecimator dec(line);
-        for (int i = first; i <= last; ++i) dec.Add(pixel(s.Points[static_cast<size_t>(i)]));
-        dec.Flush();
-        if (s.Kind == TSeriesKind::Area && line.size() > 1) {
-            const double bottom = mKeyAxis->axisRect()->bottom() + 1;
-            QVector<QPointF> area = line;
-            area.append(QPointF(line.back().x(), bottom));
-            area.append(QPointF(line.front().x(), bottom));
-            applyFillAntialiasingHint(painter);
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(areaFill_.isValid() ? areaFill_ : s.Color);
-            painter->drawPolygon(area.constData(), static_cast<int>(area.size()));
-            applyDefaultAntialiasingHint(painter);
+        if (s.Kind == TSeriesKind::Area) {
+            // The fill follows the highest value of each pixel column.
+            QVector<QPointF> area;
+            area.reserve(2 * static_cast<qsizetype>(mKeyAxis->axisRect()->width()) + 4);
+            TPixelDecimator dec(area);
+            for (int i = first; i <= last; ++i) dec.Add(pixel(s.Points[static_cast<size_t>(i)]));
+            dec.Flush();
+            if (area.size() > 1) {
+                const double bottom = mKeyAxis->axisRect()->bottom() + 1;
+                const QPointF left(area.front().x(), bottom), right(area.back().x(), bottom);
+                area.append(right);
+                area.append(left);
+                painter->setAntialiasing(false);
+                painter->setPen(Qt::NoPen);
+                painter->setBrush(areaFill_.isValid() ? areaFill_ : s.Color);
+                painter->drawPolygon(area.constData(), static_cast<int>(area.size()));
+                if (!dense) applyDefaultAntialiasingHint(painter);
+            }
         }
         painter->setPen(QPen(s.Color, s.PenWidth));
         painter->setBrush(Qt::NoBrush);
-        painter->drawPolyline(line.constData(), static_cast<int>(line.size()));
+        stroke(first, last);
         return;
     }
 
-    // Per-point colours: runs of equal colour become one polyline; a point
+    // Per-point colours: runs of equal colour are drawn in one go; a point
     // in the background colour breaks the line.
     const QColor bg = set_->Background[chart_];
     int i = first;
-    while (i <= last) {
+    while (i < last) {
         // A run starts at point i (its own colour does not matter) and takes
         // the colour of the next point.
-        if (i + 1 > last) break;
         const QColor c = s.Points[static_cast<size_t>(i + 1)].Color;
         if (c == bg) {
             ++i;
             continue;
         }
-        line.clear();
-        TPixelDecimator dec(line);
-        dec.Add(pixel(s.Points[static_cast<size_t>(i)]));
         int j = i + 1;
-        while (j <= last && s.Points[static_cast<size_t>(j)].Color == c) {
-            dec.Add(pixel(s.Points[static_cast<size_t>(j)]));
-            ++j;
-        }
-        dec.Flush();
-        painter->setPen(QPen(c, s.PenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter->drawPolyline(line.constData(), static_cast<int>(line.size()));
-        i = j - 1;
+        while (j + 1 <= last && s.Points[static_cast<size_t>(j + 1)].Color == c) ++j;
+        painter->setPen(QPen(c, s.PenWidth));
+        stroke(i, j);
+        i = j;
     }
 }
 
 void TColoredLineGraph::drawLegendIcon(QCPPainter* painter, const QRectF& rect) const {
     painter->setPen(QPen(Model().Color, Model().PenWidth));
     painter->drawLine(QLineF(rect.left(), rect.center().y(), rect.right(), rect.center().y()));
+}
+
+void TColumnBars::Add(const QPointF& p) {
+    const int column = static_cast<int>(std::floor(p.x()));
+    if (!std::isfinite(p.y())) return;
+    if (open_ && column == column_) {
+        low_ = std::min(low_, p.y());
+        high_ = std::max(high_, p.y());
+        last_ = p;
+        return;
+    }
+    Flush();
+    open_ = true;
+    column_ = column;
+    low_ = high_ = p.y();
+    last_ = p;
+    if (hasPrev_) {
+        if (std::abs(column - prevColumn_) <= 1) {
+            low_ = std::min(low_, prevLast_.y());
+            high_ = std::max(high_, prevLast_.y());
+        } else {
+            out_.append(QLineF(prevLast_, p));
+        }
+    }
+}
+
+void TColumnBars::Flush() {
+    if (!open_) return;
+    const double x = column_ + 0.5;
+    out_.append(QLineF(x, low_, x, high_));
+    prevLast_ = last_;
+    prevColumn_ = column_;
+    hasPrev_ = true;
+    open_ = false;
 }
 
 void TPixelDecimator::Add(const QPointF& p) {

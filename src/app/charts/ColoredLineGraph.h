@@ -37,6 +37,24 @@ private:
     QColor areaFill_;
 };
 
+// Dense curves (several points per pixel column) drawn as one vertical bar
+// per column that spans the column's values and the previous column's last
+// value; columns that are not neighbours are joined by a line. Without
+// antialiasing this covers exactly the pixels the full line would.
+class TColumnBars {
+public:
+    explicit TColumnBars(QVector<QLineF>& Out) : out_(Out) {}
+    void Add(const QPointF& P);
+    void Flush();
+
+private:
+    QVector<QLineF>& out_;
+    bool open_ = false, hasPrev_ = false;
+    int column_ = 0, prevColumn_ = 0;
+    double low_ = 0, high_ = 0;
+    QPointF last_, prevLast_;
+};
+
 // Appends pixel points, merging points that fall into the same pixel column
 // into first, lowest, highest and last (drawing stays exact to the pixel).
 class TPixelDecimator {

@@ -153,9 +153,8 @@ void TMainCharts::BuildChart(TChartId id) {
                       sr::MarkerInfosAdd2})
             list[static_cast<size_t>(i)]->setLayer(QStringLiteral("labels"));
     }
-    // Fast overlays (crosshair, frames) get a buffered layer of their own, so
-    // that moving them replots only that layer.
-    plot->addLayer(QStringLiteral("overlay"), plot->layer(QStringLiteral("axes")), QCustomPlot::limAbove);
+    // Fast overlays (crosshair, frames) go to the toolkit's top layer, which
+    // has a buffer of its own, so that moving them replots only that layer.
     plot->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmBuffered);
 }
 
