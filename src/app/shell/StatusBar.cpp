@@ -46,6 +46,9 @@ TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent)
 {
     setSizeGripEnabled(true);
     setMinimumHeight(fontMetrics().height() + 10);
+    // The position panel was laid out for a narrower font: it keeps room for
+    // its reset text inside the fitting margin.
+    Widths[2] = std::max(Widths[2], fontMetrics().horizontalAdvance(QStringLiteral("<Tour --/-->")) + 24);
     Reset();
 }
 

@@ -1,0 +1,189 @@
+#pragma once
+// The main window: the rider strip, the two pages (tour information, charts
+// with their statistics rows), menus, tool bars and the status bar. It owns
+// the three tour slots, the options and its own settings, and forwards the
+// user's commands to the slot operations and load commands. Everything that
+// can be decided without a window lives in app/shell, app/slots and
+// app/settings; this class only wires it to the widgets.
+#include <QMainWindow>
+#include <QStringList>
+#include <memory>
+
+#include "app/settings/ErrorLog.h"
+#include "app/settings/Messages.h"
+#include "app/settings/Options.h"
+#include "app/shell/CommandStates.h"
+#include "app/shell/Dialogs.h"
+#include "app/shell/MainActions.h"
+#include "app/shell/StartUp.h"
+#include "app/shell/WindowSettings.h"
+#include "app/slots/LoadCommands.h"
+#include "app/slots/TourSlots.h"
+
+class QTabWidget;
+class QTimer;
+class TMainCharts;
+
+namespace shell {
+class TInfoPage;
+class TStatisticsRows;
+class TStatusBar;
+class TWhatIfStrip;
+}  // namespace shell
+
+class TfrmMain : public QMainWindow,
+                 public ITourSlotView,
+                 public IMessageSink,
+                 public ILoadCommandView,
+                 public shell::IStartUpHost {
+    Q_OBJECT
+public:
+    // Params: the program's arguments after its path.
+    explicit TfrmMain(QStringList Params = {}, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // Tests answer the boxes and dialogs themselves.
+    void SetMessageBoxes(IMessageSink* Boxes) { boxes_ = Boxes; }
+    void SetFileDialogs(shell::IFileDialogs* Dialogs) { files_ = Dialogs; }
+
+    // The idle handler: the deferred start-up on its first call, then the
+    // visible-range refilter when it was asked for.
+    void MyIdle();
+    bool StartUpDone() const { return !firstIdlePending_; }
+    // The range statistics ask for the heart-rate refilter of the visible copies.
+    void RequestRangeRefilter();
+
+    TTourSlots& Slots() { return *slots_; }
+    TLoadCommands& LoadCommands() { return *loadCommands_; }
+    TMainCharts* Charts() const { return charts_; }
+    shell::TStatusBar* StatusPanels() const { return status_; }
+    shell::TWhatIfStrip* WhatIf() const { return whatIf_; }
+    shell::TStatisticsRows* StatisticsRows() const { return stats_; }
+    QTabWidget* Pages() const { return pcMain_; }
+    const shell::TMainActions& Actions() const { return actions_; }
+    const TOptions& Options() const { return options_; }
+    const TRecentFiles& RecentFiles() const { return settings_.slRefFile; }
+    const shell::TSystemState& SystemState() const { return systemState_; }
+
+    // The application's error box for errors no command caught.
+    void ShowUnhandledError(const QObject* Sender, const std::exception& Error);
+
+    // --- ITourSlotView -------------------------------------------------------
+    TSlotLoadOptions LoadOptions() const override;
+    void RefreshOptions() override;
+    void UnzoomAll() override;
+    void ClearAllViews() override;
+    void ClearMoveUndoList() override;
+    void ResetWhatIfEdits() override;
+    void ClearSlotSeries(TSlotId Slot) override;
+    void HideHeartRateTitle() override;
+    void BuildSlotSeries(TSlotId Slot, const TRiderPulse& Pulse) override;
+    std::optional<double> FirstProfileX(TSlotId Slot) const override;
+    void SetProfileTitle(const QString& Title) override;
+    void FillSummaryPage() override;
+    void ShowDifficultyStars() override;
+    bool IsMaxToggleDown(TSlotId Slot) const override;
+    void ShowExtremeMarkers(TSlotId Slot) override;
+    void SetRiderName(TSlotId Slot, const QString& Name) override;
+    void SetRiderWeight(TSlotId Slot, int TotalWeight) override;
+    void SetEnergyLabel(TSlotId Slot, const QString& Text, const QString& Hint) override;
+    void RunWhatIfHandlers() override;
+    void SetAddFileNameText(TSlotId Slot, const QString& Line, const QString& Hint) override;
+    void PassPowerCalculatorWeight(int TotalWeight) override;
+    void RefillTourDataWindow(TSlotId Slot) override;
+    void RefreshDistributionWindows(int LoadState, const TShiftOffsets& Shifts) override;
+    void FillZoomWindow() override;
+    void RememberRefFile(const QString& FileName) override;
+    void UpdateSystemState() override;
+    void RepaintStatusBar() override;
+    void Repaint() override;
+
+    // --- IMessageSink --------------------------------------------------------
+    void ShowMessage(TMessageKind Kind, const QString& Text) override;
+    bool Confirm(const QString& Text) override;
+    void SetStatusText(int Panel, const QString& Text) override;
+
+    // --- ILoadCommandView ----------------------------------------------------
+    bool RunOpenDialog(TDialog Dialog, const QString& FileName,
+                       const std::function<bool(const QStringList&)>& CanClose, QStringList& Selected) override;
+    void StartOpenTimer() override;
+    void StopOpenTimer() override;
+    void SetBusyCursor() override;
+    void RestoreCursor() override;
+    void ResetStatusBar() override;
+
+    // --- shell::IStartUpHost -------------------------------------------------
+    int LoadState() const override;
+    void SetStatusPanel1(const QString& Text) override;
+    void SetBusyCursor(bool Busy) override;
+    void SetDialogFileName(int Dialog, const QString& Path) override;
+    void RebuildFileList(int Slot, const QString& Path) override;
+    void LoadSlot(int Slot, const QString& Path) override;
+    void SetSlotFileName(int Slot, const QString& Path) override;
+    void ShowComparisonFileName(int Slot, const QString& Path) override;
+    bool ResolveScript(const QString& Script, QStringList& Files) override;
+    void ShowError(const QString& Text) override;
+    void ShowWarning(const QString& Text) override;
+
+    // --- commands ------------------------------------------------------------
+    void SaveScriptExecute();
+    void OpenRecentFile(const QString& Path);
+    void DeleteAddExecute();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildWindow();
+    void ConnectCommands();
+    void RestoreWindowSettings();
+    void SaveWindowSettings();
+    void DeferredStartUp();
+    void RangeRefilter();
+    void ApplyChartVisibility();
+    void ApplyChartOptions();
+    void LayoutStatusPanels();
+    void ShowHintInStatusBar(const QString& Hint);
+    void StatusBarHint(int X);
+    void ViewSwitched(TChartId Chart, bool On);
+    void RefillHeartRateCurves();
+    bool HandleArrowKey(QObject* Chart, int Key);
+    shell::TCommandInputs CommandInputs() const;
+    const TBikerInfo* LoadedRider(int Slot) const;
+
+    QStringList params_;
+    TErrorLog log_;
+    QString iniPath_;
+    std::unique_ptr<TTourSlots> slots_;
+    std::unique_ptr<TLoadCommands> loadCommands_;
+    TOptions options_;
+    TMainWindowSettings settings_;
+    shell::TSystemState systemState_;
+
+    shell::TMessageBoxes platformBoxes_{this};
+    shell::TPlatformFileDialogs platformFiles_{this};
+    IMessageSink* boxes_ = &platformBoxes_;
+    shell::IFileDialogs* files_ = &platformFiles_;
+
+    shell::TMainActions actions_;
+    shell::TStatusBar* status_ = nullptr;
+    shell::TWhatIfStrip* whatIf_ = nullptr;
+    shell::TInfoPage* infoPage_ = nullptr;
+    shell::TStatisticsRows* stats_ = nullptr;
+    QTabWidget* pcMain_ = nullptr;
+    QWidget* tsChart_ = nullptr;
+    TMainCharts* charts_ = nullptr;
+    QTimer* tmOpen_ = nullptr;
+
+    bool firstIdlePending_ = true;
+    bool idleBusy_ = false;
+    bool rangeRefilterPending_ = false;
+    bool shownOnce_ = false;
+    bool settingsSaved_ = false;
+    bool applyingViews_ = false;  // the program itself sets view switches
+    int busyDepth_ = 0;
+};

@@ -1,0 +1,442 @@
+// TfrmMain: the views the slot operations and load commands drive, and the
+// handlers of the window's commands.
+#include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/MainForm.h"
+#include "app/charts/ChartOptions.h"
+#include "app/charts/MainCharts.h"
+#include "app/settings/HsrScript.h"
+#include "app/settings/RiderNames.h"
+#include "app/settings/TurFileList.h"
+#include "app/shell/InfoPage.h"
+#include "app/shell/StatisticsRows.h"
+#include "app/shell/StatusBar.h"
+#include "app/shell/WhatIfStrip.h"
+#include "data/DateTimeUtils.h"
+#include "data/TextCodec.h"
+
+using shell::TCmd;
+
+namespace {
+
+TDateTime Today()
+{
+    const QDate d = QDate::currentDate();
+    return TryEncodeDate(d.year(), d.month(), d.day()).value_or(0);
+}
+
+const QString kScriptFilter = QStringLiteral("HAC Scriptdatei (*.hsr)|*.hsr");
+const QString kRefFilter =
+    QStringLiteral("HAC-Dateien (*.tur; *.hsr)|*.tur;*.hsr|HAC Scriptdatei (*.hsr)|*.hsr|Alle Dateien (*.*)|*.*");
+const QString kAddFilter = QStringLiteral("TUR-Datei (*.tur)|*.tur|Alle Dateien (*.*)|*.*");
+
+}  // namespace
+
+void TfrmMain::ConnectCommands()
+{
+    const auto& A = actions_;
+    auto on = [this](QAction* a, auto handler) { connect(a, &QAction::triggered, this, handler); };
+    on(A[TCmd::LoadRef], [this] { loadCommands_->LoadRefExecute(); UpdateSystemState(); });
+    on(A[TCmd::LoadAdd], [this] { loadCommands_->LoadAddExecute(); UpdateSystemState(); });
+    on(A[TCmd::DeleteAdd], [this] { DeleteAddExecute(); });
+    on(A[TCmd::Reload], [this] { slots_->Reload(); UpdateSystemState(); });
+    on(A.actSwap, [this] {
+        if (slots_->LoadState >= kLoadStateRef)
+            slots_->Swap();
+        UpdateSystemState();
+    });
+    on(A[TCmd::SaveScript], [this] { SaveScriptExecute(); });
+    on(A.actExit, [this] { close(); });
+    on(A[TCmd::Unzoom], [this] { UnzoomAll(); });
+    on(A[TCmd::ScaleStandard], [this] { charts_->SetAutoScale(false); });
+    on(A[TCmd::ScaleAuto], [this] { charts_->SetAutoScale(true); });
+    on(A[TCmd::StatusBar], [this](bool v) { status_->setVisible(v); });
+    on(A[TCmd::ToolBar], [this](bool v) { actions_.tbrMain->setVisible(v); });
+    on(A[TCmd::ZeroWhatIf], [this] {
+        whatIf_->sedWeightChange->setValue(0);
+        whatIf_->sedTimeChange->setValue(0);
+        whatIf_->sedMoreWatts->setValue(0);
+        UpdateSystemState();
+    });
+    connect(whatIf_->pnZeroWhatIf, &QToolButton::clicked, A[TCmd::ZeroWhatIf], &QAction::trigger);
+
+    // View switches of the charts.
+    const std::pair<TCmd, TChartId> charts[] = {{TCmd::ShowHR, ctHR}, {TCmd::ShowPower, ctPower},
+                                                {TCmd::ShowFitness, ctFitness}};
+    for (const auto& [cmd, chart] : charts)
+        connect(A[cmd], &QAction::toggled, this, [this, chart = chart](bool v) { ViewSwitched(chart, v); });
+    for (TCmd c : {TCmd::ShowMarker, TCmd::ShowSlope, TCmd::Add1Curves, TCmd::Add2Curves})
+        connect(A[c], &QAction::toggled, this, [this] { UpdateSystemState(); });
+    for (TCmd c : {TCmd::ViewTrend, TCmd::ViewAddTrend, TCmd::FilterHR})
+        connect(A[c], &QAction::toggled, this, [this] {
+            if (!applyingViews_)
+                RefillHeartRateCurves();
+        });
+    for (int s : {1, 2})
+        connect(whatIf_->Riders[s].btnMarker, &QToolButton::toggled, this, [this] { ApplyChartVisibility(); });
+    for (TCmd c : {TCmd::AddInfo, TCmd::CursorFang})
+        connect(A[c], &QAction::toggled, this, [this] { UpdateSystemState(); });
+    for (QSpinBox* s : {whatIf_->sedWeightChange, whatIf_->sedTimeChange, whatIf_->sedMoreWatts})
+        connect(s, &QSpinBox::valueChanged, this, [this] {
+            if (!slots_->WhatIfUpdating)
+                UpdateSystemState();
+        });
+    connect(pcMain_, &QTabWidget::currentChanged, this, [this] {
+        if (pcMain_->currentWidget() == tsChart_) {
+            UpdateSystemState();
+            charts_->ArrangeCharts();
+        }
+        RepaintStatusBar();
+    });
+}
+
+const TBikerInfo* TfrmMain::LoadedRider(int Slot) const
+{
+    const int needed[3] = {kLoadStateRef, kLoadStateAdd1, kLoadStateAdd2};
+    if (slots_->LoadState < needed[Slot])
+        return nullptr;
+    return &slots_->Slot(kAllSlots[Slot]).BikerInfo;
+}
+
+void TfrmMain::ViewSwitched(TChartId Chart, bool On)
+{
+    if (!applyingViews_) {
+        THRChartWishes wishes = charts_->HRChartWishes();
+        if (Chart == ctHR)
+            wishes.WantHR = On;
+        if (Chart == ctFitness)
+            wishes.WantFitness = On;
+        charts_->SetHRChartWishes(wishes);
+    }
+    UpdateSystemState();
+    charts_->ArrangeCharts();
+}
+
+void TfrmMain::RefillHeartRateCurves()
+{
+    const TChartSeriesOptions o =
+        ChartOptionsFrom(options_, Today(), actions_[TCmd::ViewTrend]->isChecked(),
+                         actions_[TCmd::ViewAddTrend]->isChecked(), actions_[TCmd::FilterHR]->isChecked());
+    if (slots_->LoadState >= kLoadStateRef)
+        charts_->RefillRefHeartRate(slots_->Ref().HacBase, o);
+    if (slots_->LoadState >= kLoadStateAdd1)
+        charts_->RefillComparisonCurves(SlotAdd1, slots_->Add1().HacBase, o);
+    if (slots_->LoadState >= kLoadStateAdd2)
+        charts_->RefillComparisonCurves(SlotAdd2, slots_->Add2().HacBase, o);
+    UpdateSystemState();
+    charts_->Redraw();
+}
+
+void TfrmMain::DeleteAddExecute()
+{
+    slots_->DeleteAdd();
+    UpdateSystemState();
+    charts_->Redraw();
+}
+
+void TfrmMain::SaveScriptExecute()
+{
+    ResetStatusBar();
+    const std::optional<QString> path =
+        files_->SaveFile(QStringLiteral("in HAC-Scriptdatei speichern"),
+                         QFileInfo(slots_->Ref().FileName).absolutePath(), kScriptFilter, QStringLiteral("hsr"));
+    if (!path)
+        return;
+    SetBusyCursor(true);
+    ::SaveScript(*path, slots_->Ref().FileName, slots_->Add1().FileName, slots_->Add2().FileName, *this);
+    SetBusyCursor(false);
+}
+
+void TfrmMain::OpenRecentFile(const QString& Path)
+{
+    if (slots_->LoadState < 0)
+        return;
+    SetBusyCursor(true);
+    try {
+        if (QFileInfo::exists(Path)) {
+            slots_->RefDialogFileName = Path;
+            slots_->Ref().FileName = Path;
+            try {
+                RebuildFileList(0, Path);
+            } catch (const std::exception& e) {
+                SetStatusPanel1(QString::fromUtf8(e.what()));
+            }
+        }
+        slots_->DoLoadRefTUR(slots_->Ref().FileName, true);
+        UpdateSystemState();
+        RepaintStatusBar();
+        status_->SetPanelText(2, QStringLiteral("Tour -/-"));
+    } catch (const std::exception& e) {
+        SetStatusPanel1(QString::fromUtf8(e.what()));
+        ShowMessage(TMessageKind::Warning, QString::fromUtf8(e.what()));
+    }
+    SetBusyCursor(false);
+    charts_->Redraw();
+}
+
+// ---------------------------------------------------------------------------
+// ITourSlotView
+// ---------------------------------------------------------------------------
+
+TSlotLoadOptions TfrmMain::LoadOptions() const
+{
+    return {options_.SynchronizeDialogs, options_.UnzoomAfterLoad, options_.AutoZoomWindow};
+}
+
+void TfrmMain::RefreshOptions()
+{
+    ::ReadOptions(iniPath_, options_, {LoadedRider(0), LoadedRider(1), LoadedRider(2), slots_->LoadState});
+}
+
+void TfrmMain::UnzoomAll()
+{
+    charts_->ResetZoom();
+}
+
+void TfrmMain::ClearAllViews()
+{
+    infoPage_->Clear();
+    charts_->ClearAll();
+    charts_->SetChartTitle(ctHR, QString(), false);
+    charts_->SetChartTitle(ctMain, QString(), true);
+}
+
+void TfrmMain::ClearMoveUndoList()
+{
+    // Moving curves keeps no undo history yet; "Rückgängig" stays disabled.
+}
+
+void TfrmMain::ResetWhatIfEdits()
+{
+    whatIf_->sedWeightChange->setValue(0);
+    whatIf_->sedMoreWatts->setValue(0);
+    whatIf_->sedTimeChange->setValue(0);
+}
+
+void TfrmMain::ClearSlotSeries(TSlotId Slot)
+{
+    charts_->ClearSlot(SlotIndex(Slot));
+}
+
+void TfrmMain::HideHeartRateTitle()
+{
+    charts_->SetChartTitle(ctHR, charts_->ChartTitle(ctHR).Text, false);
+}
+
+void TfrmMain::BuildSlotSeries(TSlotId Slot, const TRiderPulse& Pulse)
+{
+    const TTourSlot& s = slots_->Slot(Slot);
+    const TChartSeriesOptions o =
+        ChartOptionsFrom(options_, Today(), actions_[TCmd::ViewTrend]->isChecked(),
+                         actions_[TCmd::ViewAddTrend]->isChecked(), actions_[TCmd::FilterHR]->isChecked());
+    const TSlotSeriesResult r =
+        charts_->ShowSlot(SlotIndex(Slot), s.HacBase, s.TourInfo, s.BikerInfo, o, Pulse.MaxPuls, Pulse.Ruhepuls);
+    // The charts switched themselves; the commands follow without touching
+    // the user's wishes.
+    applyingViews_ = true;
+    if (r.ShowHR)
+        actions_[TCmd::ShowHR]->setChecked(*r.ShowHR);
+    if (r.ShowFitness)
+        actions_[TCmd::ShowFitness]->setChecked(*r.ShowFitness);
+    applyingViews_ = false;
+    charts_->Redraw();
+}
+
+std::optional<double> TfrmMain::FirstProfileX(TSlotId Slot) const
+{
+    const TChartSeries& profile = charts_->Series().Series(ctMain, sr::ProfileOf(SlotIndex(Slot)));
+    if (profile.Points.empty())
+        return std::nullopt;
+    return profile.Points.front().X;
+}
+
+void TfrmMain::SetProfileTitle(const QString& Title)
+{
+    charts_->SetChartTitle(ctMain, Title, true);
+}
+
+void TfrmMain::FillSummaryPage()
+{
+    // The summary values are written by the tour summary; the title bar
+    // names the tour.
+    const TTourInfo& t = slots_->Ref().TourInfo;
+    infoPage_->pnTitle->setText(IsBlankName(t.TourName) ? slottext::NoTourName
+                                                        : QString::fromStdString(EnsureUtf8(t.TourName)));
+}
+
+void TfrmMain::ShowDifficultyStars()
+{
+    // Rated by the climb search, which fills lbCat1 and lbCat2.
+}
+
+bool TfrmMain::IsMaxToggleDown(TSlotId Slot) const
+{
+    return whatIf_->Riders[SlotIndex(Slot)].btnMax->isChecked();
+}
+
+void TfrmMain::ShowExtremeMarkers(TSlotId)
+{
+    // The extreme-value markers fill srMarkerInfos*; none are computed yet.
+}
+
+void TfrmMain::SetRiderName(TSlotId Slot, const QString& Name)
+{
+    whatIf_->Riders[SlotIndex(Slot)].lbName->setText(Name);
+}
+
+void TfrmMain::SetRiderWeight(TSlotId Slot, int TotalWeight)
+{
+    whatIf_->Riders[SlotIndex(Slot)].sedWeight->setValue(TotalWeight);
+}
+
+void TfrmMain::SetEnergyLabel(TSlotId Slot, const QString& Text, const QString& Hint)
+{
+    QLabel* l = whatIf_->Riders[SlotIndex(Slot)].lbEnergy;
+    l->setText(Text);
+    l->setToolTip(Hint);
+}
+
+void TfrmMain::RunWhatIfHandlers()
+{
+    // The three what-if answers are computed by the what-if panel.
+}
+
+void TfrmMain::SetAddFileNameText(TSlotId Slot, const QString& Line, const QString& Hint)
+{
+    QLineEdit* e = whatIf_->Riders[SlotIndex(Slot)].reFileName;
+    if (!e)
+        return;
+    e->setText(Line);
+    e->setToolTip(Hint);
+}
+
+// The power calculator, tour data, distribution and zoom windows are opened
+// by their own commands; until one is open these calls have nothing to do.
+void TfrmMain::PassPowerCalculatorWeight(int) {}
+void TfrmMain::RefillTourDataWindow(TSlotId) {}
+void TfrmMain::RefreshDistributionWindows(int, const TShiftOffsets&) {}
+void TfrmMain::FillZoomWindow() {}
+
+void TfrmMain::RememberRefFile(const QString& FileName)
+{
+    ::RememberRefFile(settings_.slRefFile, FileName);
+    try {
+        shell::ApplyRecentFileMenu(actions_, ::BuildRecentFileMenu(settings_.slRefFile),
+                                   [this](const QString& p) { OpenRecentFile(p); });
+    } catch (const std::exception&) {
+        // A failed menu rebuild leaves the list itself intact.
+    }
+}
+
+// ---------------------------------------------------------------------------
+// IMessageSink, ILoadCommandView
+// ---------------------------------------------------------------------------
+
+void TfrmMain::ShowMessage(TMessageKind Kind, const QString& Text)
+{
+    boxes_->ShowMessage(Kind, Text);
+}
+
+bool TfrmMain::Confirm(const QString& Text)
+{
+    return boxes_->Confirm(Text);
+}
+
+void TfrmMain::SetStatusText(int Panel, const QString& Text)
+{
+    status_->SetPanelText(Panel, Text);
+}
+
+bool TfrmMain::RunOpenDialog(TDialog Dialog, const QString& FileName,
+                             const std::function<bool(const QStringList&)>& CanClose, QStringList& Selected)
+{
+    const bool ref = Dialog == TDialog::Ref;
+    const auto files = files_->OpenFiles(ref ? QStringLiteral("Referenztour laden")
+                                             : QStringLiteral("Vergleichstour hinzufügen"),
+                                         FileName, ref ? kRefFilter : kAddFilter, QStringLiteral("tur"), CanClose);
+    if (!files)
+        return false;
+    Selected = *files;
+    return true;
+}
+
+void TfrmMain::StartOpenTimer() { tmOpen_->start(); }
+void TfrmMain::StopOpenTimer()
+{
+    tmOpen_->stop();
+    update();
+}
+void TfrmMain::SetBusyCursor() { SetBusyCursor(true); }
+void TfrmMain::RestoreCursor() { SetBusyCursor(false); }
+
+// ---------------------------------------------------------------------------
+// shell::IStartUpHost
+// ---------------------------------------------------------------------------
+
+int TfrmMain::LoadState() const { return slots_->LoadState; }
+void TfrmMain::SetStatusPanel1(const QString& Text) { status_->SetPanelText(StatusPanelError, Text); }
+
+void TfrmMain::SetBusyCursor(bool Busy)
+{
+    if (Busy) {
+        if (busyDepth_++ == 0)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (busyDepth_ > 0 && --busyDepth_ == 0) {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void TfrmMain::SetDialogFileName(int Dialog, const QString& Path)
+{
+    (Dialog == 0 ? slots_->RefDialogFileName : slots_->AddDialogFileName) = Path;
+}
+
+void TfrmMain::RebuildFileList(int Slot, const QString& Path)
+{
+    loadCommands_->BuildSlotFileList(kAllSlots[Slot], Path);
+}
+
+void TfrmMain::LoadSlot(int Slot, const QString& Path)
+{
+    switch (Slot) {
+    case 0:
+        slots_->DoLoadRefTUR(Path, true);
+        break;
+    case 1:
+        slots_->DoLoadAdd1TUR(Path);
+        break;
+    default:
+        slots_->DoLoadAdd2TUR(Path);
+        break;
+    }
+}
+
+void TfrmMain::SetSlotFileName(int Slot, const QString& Path)
+{
+    slots_->Slot(kAllSlots[Slot]).FileName = Path;
+}
+
+void TfrmMain::ShowComparisonFileName(int Slot, const QString& Path)
+{
+    slots_->AssignAddFileName(kAllSlots[Slot], Path);
+}
+
+bool TfrmMain::ResolveScript(const QString& Script, QStringList& Files)
+{
+    const auto list = ::ResolveScript(Script, QCoreApplication::applicationDirPath(), *this);
+    if (!list)
+        return false;
+    Files = *list;
+    return true;
+}
+
+void TfrmMain::ShowError(const QString& Text) { ShowMessage(TMessageKind::Error, Text); }
+void TfrmMain::ShowWarning(const QString& Text) { ShowMessage(TMessageKind::Warning, Text); }

@@ -1,0 +1,94 @@
+#include "app/shell/StatisticsRows.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+
+struct TPanelSpec {
+    const char* Name;
+    const char* Design;       // caption at design time
+    const char* Placeholder;  // after a failed recomputation
+    const char* Hint;
+    int Width;
+};
+const TPanelSpec kPanels[spCount] = {
+    {"pnDistZ", "---.-- km", "---,-- km", "Distanz", 80},
+    {"pnRideTimeZ", "--:--:-- h", "--:--:-- h", "Fahrzeit", 80},
+    {"pnAveSpeedZ", "--.- km/h", "--,- km/h", "Durchschnittsgeschwindigkeit", 76},
+    {"pnUphillZ", "---- Hm", "---- hm", "Gesamthöhenmeter", 66},
+    {"pnAveVUphillZ", "---- Hm/h", "---- hm/h", "Durchschnittliche Steigrate", 76},
+    {"pnAveHRZ", "--- bpm", "--- bpm", "Durchschnittspuls", 66},
+    {"pnAvePowerZ", "--- W", "--- W", "Durchschnittsleistung", 58},
+    {"pnAveSlopeZ", "--.- %", "--,- %", "Durchschnittliche Steigung", 58},
+    {"pnMaxHRZ", "--- bpm", "--- bpm", "Maximaler Puls", 66},
+    {"pnMaxPowerZ", "--- W", "--- W", "Maximale Leistung", 58},
+    {"pnMaxSlopeZ", "--.- %", "--,- %", "Maximale Steigung", 58},
+};
+const char* kRowNames[3] = {"pnGraphData", "pnGraphDataAdd1", "pnGraphDataAdd2"};
+const char* kSuffix[3] = {"", "Add1", "Add2"};
+const char* kRowCaption[3] = {"Referenz", "Vergleich 1", "Vergleich 2"};
+const char* kRowColour[3] = {"#8000FF", "#FF8000", "#0000FF"};
+
+}  // namespace
+
+TStatisticsRows::TStatisticsRows(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("pnGraphDataContainer"));
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(4, 2, 4, 2);
+    v->setSpacing(1);
+    rowHeight_ = fontMetrics().height() + 10;
+    for (int s = 0; s < 3; ++s) {
+        TStatisticsRow& r = Rows[s];
+        r.Row = new QFrame(this);
+        r.Row->setObjectName(QString::fromLatin1(kRowNames[s]));
+        r.Row->setFixedHeight(rowHeight_);
+        auto* h = new QHBoxLayout(r.Row);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(3);
+        r.Caption = new QLabel(QString::fromUtf8(kRowCaption[s]), r.Row);
+        r.Caption->setFixedWidth(78);
+        r.Caption->setStyleSheet(QStringLiteral("color:%1; font-weight:bold;").arg(QLatin1String(kRowColour[s])));
+        h->addWidget(r.Caption);
+        for (int p = 0; p < spCount; ++p) {
+            if (p == spMaxHR) {
+                auto* max = new QLabel(QStringLiteral("Max:"), r.Row);
+                max->setStyleSheet(QStringLiteral("font-weight:bold; margin-left:8px;"));
+                h->addWidget(max);
+            }
+            auto* l = new QLabel(QString::fromUtf8(kPanels[p].Design), r.Row);
+            l->setObjectName(QString::fromLatin1(kPanels[p].Name) + QLatin1String(kSuffix[s]));
+            l->setToolTip(QString::fromUtf8(kPanels[p].Hint));
+            l->setAlignment(Qt::AlignCenter);
+            l->setFrameShape(QFrame::StyledPanel);
+            l->setFrameShadow(QFrame::Sunken);
+            l->setMinimumWidth(kPanels[p].Width);
+            l->setAutoFillBackground(true);
+            l->setStyleSheet(QStringLiteral("QLabel { background:#FFFFFF; color:%1; }").arg(QLatin1String(kRowColour[s])));
+            r.Panels[p] = l;
+            h->addWidget(l, 1);
+        }
+        v->addWidget(r.Row);
+    }
+    ShowRows(1, false, false);
+}
+
+void TStatisticsRows::ResetRow(int slot)
+{
+    for (int p = 0; p < spCount; ++p) {
+        Rows[slot].Panels[p]->setText(QString::fromUtf8(kPanels[p].Placeholder));
+        Rows[slot].Panels[p]->setToolTip(QString::fromUtf8(kPanels[p].Hint));
+    }
+}
+
+void TStatisticsRows::ShowRows(int rows, bool add1, bool add2)
+{
+    Rows[1].Row->setVisible(add1);
+    Rows[2].Row->setVisible(add2);
+    setFixedHeight(rows * (rowHeight_ + 1) + 4);
+}
+
+}  // namespace shell

@@ -1,0 +1,40 @@
+#pragma once
+// The statistics of the visible km range above the charts: one row per
+// loaded slot (pnGraphData, pnGraphDataAdd1, pnGraphDataAdd2) with eleven
+// value panels. Their values come from the range statistics; this class
+// builds the rows with their placeholders and hints.
+#include <QFrame>
+#include <QLabel>
+#include <array>
+
+namespace shell {
+
+// The value panels of a row, in row order.
+enum TStatPanel {
+    spDist, spRideTime, spAveSpeed, spUphill, spAveVUphill, spAveHR, spAvePower, spAveSlope,
+    spMaxHR, spMaxPower, spMaxSlope, spCount
+};
+
+struct TStatisticsRow {
+    QFrame* Row = nullptr;
+    QLabel* Caption = nullptr;
+    std::array<QLabel*, spCount> Panels{};
+};
+
+class TStatisticsRows : public QFrame {
+    Q_OBJECT
+public:
+    explicit TStatisticsRows(QWidget* parent = nullptr);
+
+    std::array<TStatisticsRow, 3> Rows;
+    // Placeholders and plain hints of one row.
+    void ResetRow(int slot);
+    // Height of rows * one row; the comparison rows follow their flags.
+    void ShowRows(int rows, bool add1, bool add2);
+    int RowHeight() const { return rowHeight_; }
+
+private:
+    int rowHeight_ = 26;
+};
+
+}  // namespace shell

@@ -1,0 +1,75 @@
+// The program rovanta: the main window with the tours named on the command
+// line (a TUR file and up to two more, or one HSR script).
+#include <QApplication>
+#include <QLocale>
+#include <QSocketNotifier>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "app/MainForm.h"
+
+namespace {
+
+// SIGTERM and SIGINT reach the event loop through a socket pair, so that the
+// window closes as if the user closed it and its settings are saved.
+int signalFds[2] = {-1, -1};
+
+void OnTerminationSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(signalFds[0], &byte, 1);
+}
+
+// Errors that no command caught end in one warning box instead of ending
+// the program.
+class TRovantaApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    TfrmMain* MainWindow = nullptr;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            if (MainWindow)
+                MainWindow->ShowUnhandledError(receiver, e);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    TRovantaApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Rovanta"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Rovanta"));
+    QApplication::setApplicationVersion(QStringLiteral("0.1.0"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    TfrmMain window(QApplication::arguments().mid(1));
+    app.MainWindow = &window;
+
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalFds) == 0) {
+        auto* notifier = new QSocketNotifier(signalFds[1], QSocketNotifier::Read, &window);
+        QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+            char byte;
+            [[maybe_unused]] const ssize_t n = ::read(signalFds[1], &byte, 1);
+            window.close();
+        });
+        struct sigaction sa {};
+        sa.sa_handler = OnTerminationSignal;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        sigaction(SIGTERM, &sa, nullptr);
+        sigaction(SIGINT, &sa, nullptr);
+    }
+
+    window.show();
+    const int rc = app.exec();
+    app.MainWindow = nullptr;
+    return rc;
+}
