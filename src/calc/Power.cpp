@@ -48,8 +48,8 @@ void CalculateSamplePowers(THacBase& AHacBase, double mass) {
 
 // Standing still is no work; the slope next to a stop is not trusted, so
 // the powers around it go to zero where a neighbour's slope is invalid.
-void ZeroPowersAtStop(THacBase& AHacBase, double distance) {
-    const int f = FindIndexByDistance(AHacBase, distance);
+void ZeroPowersAtStop(THacBase& AHacBase, TDistanceScanner& Scanner, double distance) {
+    const int f = Scanner.Find(distance);
     if (f == -1) return;
     const int high = AHacBase.High();
     if (!AHacBase[f].SlopeValid) {
@@ -101,8 +101,9 @@ void CalculatePowersAndCED(THacBase& AHacBase, const TBikerInfo& ABikerInfo, TTo
                        e.what());
     }
 
-    for (const TPauseInfo& pause : ATourInfo.Pauses) ZeroPowersAtStop(AHacBase, pause.dDistance);
-    for (const TStillStandInfo& stop : ATourInfo.StillStands) ZeroPowersAtStop(AHacBase, stop.dDistance);
+    TDistanceScanner scanner(AHacBase);
+    for (const TPauseInfo& pause : ATourInfo.Pauses) ZeroPowersAtStop(AHacBase, scanner, pause.dDistance);
+    for (const TStillStandInfo& stop : ATourInfo.StillStands) ZeroPowersAtStop(AHacBase, scanner, stop.dDistance);
 
     // A finite sum over a count of at least one cannot fail.
     if (AHacBase.Length() != nonPositive) {

@@ -22,8 +22,8 @@ bool SteepSlope(const THacSet& s) { return s.SlopeValid && std::fabs(s.dSlope) >
 // A stop at distance StopDistance: a steep slope next to it comes from the
 // altitude settling while the bike stood, so it and its neighbours are not
 // trusted.
-void ClearSteepSlopesAtStop(THacBase& AHacBase, double StopDistance) {
-    const int f = FindIndexByDistance(AHacBase, StopDistance);
+void ClearSteepSlopesAtStop(THacBase& AHacBase, TDistanceScanner& Scanner, double StopDistance) {
+    const int f = Scanner.Find(StopDistance);
     if (f == -1) return;
     const int high = AHacBase.High();
     auto clear = [&](int idx) {
@@ -120,8 +120,9 @@ void CalculateSlopes(THacBase& AHacBase, TTourInfo& ATourInfo) {
             AHacBase[0].dSlope = AHacBase[1].dSlope;
             AHacBase[high].dSlope = AHacBase[high - 1].dSlope;
         }
-        for (const TPauseInfo& p : ATourInfo.Pauses) ClearSteepSlopesAtStop(AHacBase, p.dDistance);
-        for (const TStillStandInfo& s : ATourInfo.StillStands) ClearSteepSlopesAtStop(AHacBase, s.dDistance);
+        TDistanceScanner scanner(AHacBase);
+        for (const TPauseInfo& p : ATourInfo.Pauses) ClearSteepSlopesAtStop(AHacBase, scanner, p.dDistance);
+        for (const TStillStandInfo& s : ATourInfo.StillStands) ClearSteepSlopesAtStop(AHacBase, scanner, s.dDistance);
     } catch (const std::exception& e) {
         ReraiseIn(e, "CalculateSlopes");
     }

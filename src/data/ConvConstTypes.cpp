@@ -17,10 +17,15 @@ void ClearTourRecords(THacBase& HacBase, TTourInfo& TourInfo, TBikerInfo& BikerI
     BikerInfo = TBikerInfo{};
 }
 
-int32_t FindIndexByDistance(const THacBase& HacBase, double Distance) {
+namespace {
+
+// The scan of FindIndexByDistance from index From; FirstNotBelow receives
+// where a later scan for a larger distance may begin.
+int32_t ScanIndexByDistance(const THacBase& HacBase, double Distance, int32_t From, int32_t& FirstNotBelow) {
     const int high = HacBase.High();
-    for (int i = 0; i <= high; ++i) {
+    for (int i = From; i <= high; ++i) {
         const double d = HacBase[i].dDistance;
+        FirstNotBelow = i;
         if (d < Distance) {
             if (i == high) return high;
             continue;
@@ -30,4 +35,18 @@ int32_t FindIndexByDistance(const THacBase& HacBase, double Distance) {
         return std::fabs(d - Distance) < std::fabs(Distance - HacBase[i - 1].dDistance) ? i : i - 1;
     }
     return -1;
+}
+
+}  // namespace
+
+int32_t FindIndexByDistance(const THacBase& HacBase, double Distance) {
+    int32_t unused = 0;
+    return ScanIndexByDistance(HacBase, Distance, 0, unused);
+}
+
+int32_t TDistanceScanner::Find(double Distance) {
+    if (!started_ || Distance < lastDistance_) start_ = 0;
+    started_ = true;
+    lastDistance_ = Distance;
+    return ScanIndexByDistance(hacBase_, Distance, start_, start_);
 }

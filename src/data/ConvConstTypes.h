@@ -143,3 +143,20 @@ void ClearTourRecords(THacBase& HacBase, TTourInfo& TourInfo, TBikerInfo& BikerI
 // Index of the data set nearest to Distance (km); a tie goes to the earlier
 // set; -1 for an empty array.
 int32_t FindIndexByDistance(const THacBase& HacBase, double Distance);
+
+// FindIndexByDistance for a run of rising distances (the stops of a tour) in
+// linear total time: each scan goes on from the first set that the previous
+// one found at or beyond its distance. All sets before that one lie below
+// the previous distance and so below the new one too, which makes the result
+// the same as a scan from the start. A falling distance starts over.
+class TDistanceScanner {
+public:
+    explicit TDistanceScanner(const THacBase& HacBase) : hacBase_(HacBase) {}
+    int32_t Find(double Distance);
+
+private:
+    const THacBase& hacBase_;
+    int32_t start_ = 0;
+    double lastDistance_ = 0;
+    bool started_ = false;
+};

@@ -126,3 +126,18 @@ TEST(ClearTourRecords, ResetsEverythingAndKeepsTheArrayLength) {
     EXPECT_EQ(biker.MaxPulse, 0);
     EXPECT_EQ(biker.RestPulse, 0);
 }
+
+// The scanner must answer exactly like a scan from the start, for rising,
+// repeated and falling distances, also on an array whose distances fall.
+TEST(DistanceScanner, AnswersLikeFindIndexByDistance) {
+    const std::vector<std::vector<double>> arrays = {
+        {}, {0.5}, {0.0, 0.1, 0.2, 0.3, 0.4}, {0.0, 0.1, 0.1, 0.1, 0.5, 0.9}, {0.0, 0.4, 0.2, 0.6, 0.1, 0.8}};
+    const std::vector<double> queries = {-1, 0, 0.05, 0.1, 0.1, 0.15, 0.3, 0.25, 0.7, 0.9, 2, 0.0, 0.45, 0.45, 5};
+    for (const auto& distances : arrays) {
+        THacBase hac;
+        hac.SetLength(static_cast<int>(distances.size()));
+        for (size_t i = 0; i < distances.size(); ++i) hac[i].dDistance = distances[i];
+        TDistanceScanner scanner(hac);
+        for (double q : queries) EXPECT_EQ(scanner.Find(q), FindIndexByDistance(hac, q)) << "distance " << q;
+    }
+}
