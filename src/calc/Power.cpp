@@ -113,7 +113,7 @@ void CalculatePowersAndCED(THacBase& AHacBase, const TBikerInfo& ABikerInfo, TTo
 
     try {
         ATourInfo.dCED =
-            CheckedFloat(PowerModel::CEDFromPower(ATourInfo.dAvePower, TimeOfDaySeconds(CheckedFloat(ATourInfo.NetRideTime))));
+            CheckedFloat(PowerModel::CEDFromPower(ATourInfo.dAvePower, DurationSeconds(CheckedFloat(ATourInfo.NetRideTime))));
     } catch (const std::exception& e) {
         throw ERovanta("exception caused by the calculation of \"dCED\" in: \r\n" + kFunction + "()\r\nError: " +
                        e.what());

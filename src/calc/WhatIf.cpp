@@ -77,7 +77,7 @@ void WhatIfLessRideTime(THacBase& AHacBase, TBikerInfo& ABikerInfo, TTourInfo& A
 
     CalculatePowersAndCED(AHacBase, ABikerInfo, ATourInfo);
     const TDateTime newTime = AddTime ? ATourInfo.NetRideTime + LessTime : ATourInfo.NetRideTime - LessTime;
-    const double seconds = TimeOfDaySeconds(CheckedFloat(newTime));
+    const double seconds = DurationSeconds(CheckedFloat(newTime));
     // The same work in the new time.
     const double newPower = seconds == 0
                                 ? ATourInfo.dAvePower

@@ -86,6 +86,8 @@ double TimeOfDaySeconds(TDateTime value) {
     return t.hour * 3600 + t.min * 60 + t.sec + t.msec / 1000.0;
 }
 
+double DurationSeconds(TDateTime value) { return std::trunc(value) * SecsPerDay + TimeOfDaySeconds(value); }
+
 TDecodedDate DecodeDate(TDateTime value) {
     return CivilFromDays(static_cast<int64_t>(std::trunc(value)) + kEpochOffset);
 }

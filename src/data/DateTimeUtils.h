@@ -30,6 +30,8 @@ TDecodedTime DecodeTime(TDateTime value);
 // Seconds of the time-of-day part, counted from DecodeTime's hours, minutes,
 // seconds and milliseconds; whole days do not count.
 double TimeOfDaySeconds(TDateTime value);
+// Seconds of a non-negative duration, whole days included.
+double DurationSeconds(TDateTime value);
 TDecodedDate DecodeDate(TDateTime value);
 // 1 = Sunday ... 7 = Saturday, as the platform counts.
 int DayOfWeek(TDateTime value);

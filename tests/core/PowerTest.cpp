@@ -99,14 +99,14 @@ TEST(CalculatePowersAndCED, AverageCountsOnlyPositiveTotals) {
     EXPECT_NEAR(info.dCED, average * 5400 / 0.23 / 1000, 1e-9);
 }
 
-TEST(CalculatePowersAndCED, EnergyFromAveragePowerAndTimeOfDay) {
+TEST(CalculatePowersAndCED, EnergyFromAveragePowerAndRideTime) {
     struct Case {
         TDateTime NetRideTime;
         double CED;
     };
     const Case cases[] = {
         {Hours(1.5), 3521.7391304347826},       // 150 W * 5400 s / 0.23 / 1000
-        {1 + Hours(1.5), 3521.7391304347826},   // whole days do not count
+        {1 + Hours(1.5), 150.0 * 91800 / 0.23 / 1000},  // a ride of more than a day counts whole
         {Seconds(0.5), 150 * 0.5 / 0.23 / 1000},  // milliseconds count
         {0, 0},
     };

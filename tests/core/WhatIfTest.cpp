@@ -124,14 +124,14 @@ TEST(WhatIfLessRideTime, ExtraPowerForTheSameWork) {
     EXPECT_NEAR(828000.0 / 6480 - 115, 12.78, 0.005);
 }
 
-TEST(WhatIfLessRideTime, CountsOnlyTheTimeOfDay) {
-    // A ride of one day and 2 h counts as 2 h, for the energy and the new time.
+TEST(WhatIfLessRideTime, CountsWholeDaysOfRideTime) {
+    // A ride of one day and 2 h counts as 26 h, for the energy and the new time.
     THacBase tour = Tour115W();
     TBikerInfo rider = MakeRider(75, 10);
     TTourInfo info = MakeTourInfo(1 + Hours(2));
     double powerDiff = 0;
     WhatIfLessRideTime(tour, rider, info, Seconds(12 * 60), false, powerDiff);
-    EXPECT_NEAR(powerDiff, 828000.0 / 6480 - 115, 1e-9);
+    EXPECT_NEAR(powerDiff, 115.0 * 93600 / (93600 - 720) - 115, 1e-9);
 }
 
 TEST(WhatIfLessRideTime, Failures) {
