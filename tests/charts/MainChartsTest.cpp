@@ -7,23 +7,13 @@
 #include <QImage>
 #include <qcustomplot.h>
 
+#include "ChartsTestApp.h"
 #include "SampleTours.h"
 #include "app/charts/MainCharts.h"
 
 using namespace charttest;
 
 namespace {
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_charts";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 struct TTours {
     THacBase Ref = SyntheticTour(1500, 1);
@@ -57,7 +47,7 @@ protected:
     QCPRange Km(TChartId id) const { return charts.Chart(id)->xAxis->range(); }
 
     struct TAppFirst {
-        TAppFirst() { App(); }
+        TAppFirst() { EnsureApp(); }
     } appFirst;  // the application exists before the widget
     TChartSeriesOptions options;
     TTours tours;

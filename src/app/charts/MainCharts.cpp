@@ -301,6 +301,11 @@ void TMainCharts::ApplyGrid() {
     for (TChartId c : {ctHR, ctPower, ctFitness}) charts_[c]->yAxis->grid()->setVisible(g.LowerLeft);
 }
 
+bool TMainCharts::FilteredHRViewChecked() const {
+    const TValueRange km = KmRange();
+    return ::FilteredHRViewChecked(tours_[SlotRef], ShiftOffset(SlotRef), km.Lower, km.Upper);
+}
+
 void TMainCharts::SetAutoScale(bool autoScale) {
     autoScale_ = autoScale;
     for (int c = 0; c < ChartCount; ++c) {

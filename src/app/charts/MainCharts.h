@@ -82,6 +82,10 @@ public:
     void SetHRChartWishes(const THRChartWishes& Wishes) { wishes_ = Wishes; }
     const THRChartWishes& HRChartWishes() const { return wishes_; }
 
+    // Checked state of "gefilterte Pulswerte" for the shown reference tour
+    // and the current km range (false without a reference tour).
+    bool FilteredHRViewChecked() const;
+
     // "Skalierung automatisch" (true) or "Skalierung Standard" (false).
     void SetAutoScale(bool Auto);
     bool AutoScale() const { return autoScale_; }
