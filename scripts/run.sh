@@ -12,11 +12,12 @@ done
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
+# Without a file the bundled demo tour opens.
+[ ${#args[@]} -gt 0 ] || args=("$PWD/src/resources/demo/Alpenpass.tur")
 if [ -x "$BUILD_DIR/src/rovanta" ]; then
   exec "$BUILD_DIR/src/rovanta" "${args[@]}"
 fi
 # Without the window program: a summary of each tour on the terminal.
-[ ${#args[@]} -gt 0 ] || args=(src/resources/demo/Alpenpass.tur)
 status=0
 for f in "${args[@]}"; do
   case "${f,,}" in

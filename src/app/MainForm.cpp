@@ -190,8 +190,11 @@ void TfrmMain::RestoreWindowSettings()
     actions_[TCmd::SnapAdd2]->setChecked(ai.CursorAdd2);
     actions_[TCmd::Cat]->setChecked(ai.Bergkategorie);
     actions_[TCmd::MoveMode]->setChecked(settings_.MoveMode);
-    slots_->RefDialogFileName = settings_.InitialDir;
-    slots_->AddDialogFileName = settings_.InitialDirAddTour;
+    // The dialogs start in these folders; a trailing separator keeps the
+    // folder itself as the directory part when it is written back.
+    auto asFolder = [](const QString& dir) { return dir.isEmpty() || dir.endsWith('/') ? dir : dir + '/'; };
+    slots_->RefDialogFileName = asFolder(settings_.InitialDir);
+    slots_->AddDialogFileName = asFolder(settings_.InitialDirAddTour);
     slots_->WhatIfUpdating = true;
     whatIf_->sedWeightChange->setValue(settings_.WhatIf.Weight);
     whatIf_->sedTimeChange->setValue(settings_.WhatIf.Time);
