@@ -356,6 +356,18 @@ TEST_F(LoadCommandsTest, ReferenceFileListErrorOnlyReachesTheStatusBar) {
     EXPECT_EQ(tours.Ref().FileName, env.Path("leer/tour.dat"));
 }
 
+TEST_F(LoadCommandsTest, OptionsRangeErrorIsReportedByTheLoadCommand) {
+    view.RefreshOptionsError = "Fehler bei Bereichsprüfung";
+    Select({Tour("a.tur"), Tour("b.tur")});
+    commands.LoadRefExecute();
+    ASSERT_EQ(env.Messages.Boxes.size(), 1u);
+    EXPECT_EQ(env.Messages.Boxes[0].Text,
+              Report("Fehler in\r\n", "actLoadRefExecute()", "Fehler bei Bereichsprüfung"));
+    EXPECT_EQ(tours.LoadState, 0);
+    EXPECT_TRUE(tours.Ref().FileName.isEmpty());
+    ExpectFrameClosed();
+}
+
 TEST_F(LoadCommandsTest, WithoutSynchronisingTheDialogsKeepTheirFolders) {
     view.Options.SynchronizeDialogs = false;
     tours.AddDialogFileName = env.Path("woanders/x.tur");

@@ -321,6 +321,19 @@ TEST_F(TourSlotsTest, StoredPulseValuesFeedTheSeriesAndOnlyMissingKeysAreWritten
     EXPECT_EQ(ini.ReadString("Anderes", "Wert", "-"), "1");
 }
 
+TEST_F(TourSlotsTest, UnwritableIniPutsThePulseKeyErrorIntoTheStatusBar) {
+    // A folder where the configuration file should be.
+    QDir().mkpath(env.Path("ordner.ini"));
+    TTourSlots other(view, env.Messages, env.Log, env.Path("ordner.ini"));
+    view.Slots = &other;
+    other.DoLoadRefTUR(Tour("a.tur"), true);
+    EXPECT_EQ(other.LoadState, 10);
+    EXPECT_EQ(view.Pulse[0].MaxPuls, 200);
+    EXPECT_FALSE(env.Messages.Status[StatusPanelError].isEmpty());
+    EXPECT_TRUE(env.Messages.Boxes.empty());
+    EXPECT_TRUE(view.Calls.contains("ShowDifficultyStars"));
+}
+
 TEST(TourSlotsEnergy, LabelAndHintRoundHalvesToEven) {
     struct Case {
         double ced;
