@@ -5,11 +5,14 @@
 
 #include <QApplication>
 #include <QImage>
+#include <set>
 #include <qcustomplot.h>
 
 #include "ChartsTestApp.h"
 #include "SampleTours.h"
 #include "app/charts/MainCharts.h"
+#include "data/TurReader.h"
+#include "turgen/TurWriter.h"
 
 using namespace charttest;
 
@@ -230,4 +233,41 @@ TEST_F(MainChartsTest, ScreenshotsWithOneAndWithThreeTours) {
     // Thin antialiased lines: fewer pixels of the exact colour.
     EXPECT_GT(CountColour(three, qRgb(0xFF, 0x80, 0x00)), 60) << "comparison tour 1";
     EXPECT_GT(CountColour(three, qRgb(0x00, 0x00, 0xFF)), 60) << "comparison tour 2";
+}
+
+// The whole road: synthetic TUR files read and cleaned by the reader, their
+// series in the charts, the zones of the reference rider's options.
+TEST_F(MainChartsTest, ScreenshotOfToursReadFromTurFiles) {
+    THacBase hac[3];
+    TTourInfo info[3];
+    TBikerInfo biker[3];
+    for (int i = 0; i < 3; ++i) {
+        turgen::TurFileSpec spec = turgen::MakeSyntheticTour(1200 + 150 * i, 7 + i);
+        spec.TourName = "Gelesene Tour " + std::to_string(i + 1);
+        ExtractTURData(turgen::BuildTurFile(spec), hac[i], info[i], biker[i], false);
+    }
+    options.ZoneMaxPulse = 185;
+    options.ZoneRestPulse = 55;
+    charts.ShowSlot(SlotRef, hac[0], info[0], biker[0], options, 185, 55);
+    charts.ShowSlot(SlotAdd1, hac[1], info[1], biker[1], options, 185, 55);
+    charts.ShowSlot(SlotAdd2, hac[2], info[2], biker[2], options, 185, 55);
+    charts.ResetZoom();
+    charts.ReplotNow();
+    const QImage img = charts.grab().toImage();
+    img.save(QStringLiteral("/tmp/charts-reader-3.png"));
+    for (TChartId c : {ctMain, ctHR, ctPower})
+        EXPECT_EQ(charts.Series().Series(c, 0).Points.size(), hac[0].size()) << "one point per data set";
+    EXPECT_EQ(charts.ChartTitle(ctMain).Text, QStringLiteral("Gelesene Tour 1"));
+    // Markers of the file ("Marke 1") and the start and end places.
+    const auto& markers = charts.Series().Series(ctMain, sr::MarkerRef).Points;
+    ASSERT_GE(markers.size(), 2u);
+    EXPECT_EQ(markers[markers.size() - 2].Label, QStringLiteral("Start"));
+    EXPECT_EQ(markers.back().Label, QStringLiteral("Ziel"));
+    // The reference heart rate is drawn in more than one zone colour.
+    const THRZones zones = ComputeHRZones(options);
+    std::set<QRgb> zoneColours;
+    for (const auto& p : charts.Series().Series(ctHR, SlotRef).Points)
+        if (p.Color != QColor(Qt::white)) zoneColours.insert(p.Color.rgb());
+    EXPECT_GE(zoneColours.size(), 2u);
+    EXPECT_NE(zones, DefaultHRZones()) << "the rider's own zones";
 }

@@ -41,6 +41,7 @@ void TLabelledPointsPlottable::draw(QCPPainter* painter) {
     const QCPRange keys = mKeyAxis->range();
     const bool labelled = s.Kind == TSeriesKind::LabelledPoints;
     painter->setAntialiasing(true);
+    painter->setFont(mParentPlot->font());
     const QFontMetrics fm(painter->font());
     for (const TSeriesPoint& p : s.Points) {
         if (!keys.contains(p.X)) continue;

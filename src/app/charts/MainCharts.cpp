@@ -96,6 +96,7 @@ void TMainCharts::BuildChart(TChartId id) {
     charts_[id] = plot;
     plot->setObjectName(QStringList{"ctMain", "ctHR", "ctPower", "ctFitness"}[id]);
     plot->setMinimumHeight(MinChartHeight);
+    plot->setLocale(QLocale());  // the user's decimal separator in the default labels
     plot->setToolTip(QString::fromUtf8(Texts[id].Hint));
     plot->setBackground(PanelColour);
     plot->axisRect()->setBackground(set_.Background[id]);
