@@ -10,21 +10,36 @@
 
 #include "../tests/charts/SampleTours.h"
 #include "app/charts/MainCharts.h"
+#include "data/TurReader.h"
+#include "turgen/TurWriter.h"
 
 namespace {
 
 constexpr int DaySamples = 24 * 3600 / 20;
 
+// Hand-built tours, or tours written as TUR files and read and cleaned by
+// the reader.
 struct TBenchTours {
-    THacBase Tours[SlotCount] = {charttest::SyntheticTour(DaySamples, 1), charttest::SyntheticTour(DaySamples, 2, 0.8),
-                                 charttest::SyntheticTour(DaySamples, 3, 1.2)};
+    THacBase Tours[SlotCount];
     TTourInfo Info = charttest::TourInfo("Tagestour", "Start", "Ziel");
     TBikerInfo Biker = charttest::Biker();
+    explicit TBenchTours(bool fromReader) {
+        for (int i = 0; i < SlotCount; ++i) {
+            if (!fromReader) {
+                Tours[i] = charttest::SyntheticTour(DaySamples, i + 1, 0.8 + 0.2 * i);
+                continue;
+            }
+            TTourInfo info;
+            TBikerInfo biker;
+            ExtractTURData(turgen::BuildTurFile(turgen::MakeSyntheticTour(DaySamples, i + 1)), Tours[i], info, biker,
+                           false);
+        }
+    }
 };
 
-const TBenchTours& Tours() {
-    static const TBenchTours tours;
-    return tours;
+const TBenchTours& Tours(bool fromReader = false) {
+    static const TBenchTours built(false), read(true);
+    return fromReader ? read : built;
 }
 
 QApplication& App() {
@@ -41,8 +56,8 @@ double Median(std::vector<double> v) {
 }
 
 // All series of the four charts for the three slots, as data.
-void BM_BuildSeriesOfThreeTours(benchmark::State& state) {
-    const TBenchTours& t = Tours();
+void BuildSeries(benchmark::State& state, bool fromReader) {
+    const TBenchTours& t = Tours(fromReader);
     TChartSeriesOptions options;
     options.RefTrendLines = true;
     TChartSet set;
@@ -53,7 +68,10 @@ void BM_BuildSeriesOfThreeTours(benchmark::State& state) {
         benchmark::DoNotOptimize(set.Charts[ctHR][0].Points.data());
     }
 }
+void BM_BuildSeriesOfThreeTours(benchmark::State& state) { BuildSeries(state, false); }
+void BM_BuildSeriesOfThreeReaderTours(benchmark::State& state) { BuildSeries(state, true); }
 BENCHMARK(BM_BuildSeriesOfThreeTours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildSeriesOfThreeReaderTours)->Unit(benchmark::kMillisecond);
 
 // The same through the widget: series, visibility, scaling, queued replot.
 void BM_ShowThreeTours(benchmark::State& state) {
@@ -79,9 +97,9 @@ BENCHMARK(BM_ShowThreeTours)->Unit(benchmark::kMillisecond);
 
 // One replot of the four charts, whole tours or a zoomed km range; the
 // iteration time is the sum of the four charts' replotTime().
-void Replot(benchmark::State& state, bool zoomed, bool empty = false) {
+void Replot(benchmark::State& state, bool zoomed, bool empty = false, bool fromReader = false) {
     App();
-    const TBenchTours& t = Tours();
+    const TBenchTours& t = Tours(fromReader);
     TMainCharts charts;
     charts.resize(1280, 900);
     TChartVisibility v;
@@ -124,6 +142,8 @@ void BM_ReplotFourChartsEmpty(benchmark::State& state) { Replot(state, false, tr
 BENCHMARK(BM_ReplotFourChartsEmpty)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_ReplotFourChartsWholeTours)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_ReplotFourChartsZoomed)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+void BM_ReplotFourChartsReaderTours(benchmark::State& state) { Replot(state, false, false, true); }
+BENCHMARK(BM_ReplotFourChartsReaderTours)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 
