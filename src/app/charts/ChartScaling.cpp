@@ -105,8 +105,7 @@ std::optional<TValueRange> FullKmRange(const TChartSet& set) {
     for (const auto& chart : set.Charts)
         for (const TChartSeries& s : chart) {
             if (s.Points.empty()) continue;
-            // x never decreases along a series, so its ends are its extremes,
-            // except for marker series (start/end labels come last).
+            // Marker series end with the start label, so every point counts.
             for (const TSeriesPoint& p : s.Points) {
                 if (!any) {
                     lo = hi = p.X;
