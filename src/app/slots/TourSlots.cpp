@@ -323,7 +323,7 @@ void TTourSlots::Swap() {
     // slot would count it as loaded.
     if (LoadState < kLoadStateRef) return;
     view_.UnzoomAll();
-    const int needed[3] = {kLoadStateRef, kLoadStateAdd1 , kLoadStateAdd2};
+    const int needed[3] = {kLoadStateRef, kLoadStateAdd1, kLoadStateAdd2};
     for (TSlotId id : kAllSlots) {
         if (LoadState < needed[SlotIndex(id)]) continue;
         if (Mirrored)
