@@ -1,5 +1,7 @@
 #include "app/shell/StartUp.h"
 
+#include "app/slots/LoadCommands.h"
+
 #include <QFileInfo>
 #include <exception>
 #include <functional>
@@ -8,10 +10,8 @@ namespace shell {
 
 namespace {
 
-const QString kClassName = QStringLiteral("TfrmMain");
 const QString kOperation = QStringLiteral("MyIdle()");
-const QString kListOpening =
-    QStringLiteral("Fehler bei Aufruf von FillTURFileList() und SortTURFileListBy() in\r\n");
+const QString& kListOpening = loadtext::FileListOpening;
 
 bool IsExistingFile(const QString& path)
 {
@@ -33,7 +33,7 @@ bool Guarded(IStartUpHost& host, const QString& opening, const std::function<voi
     } catch (const std::exception& e) {
         host.SetStatusPanel1(MessageOf(e));
         if (!opening.isEmpty())
-            host.ShowError(CommandErrorReport(opening, kOperation, MessageOf(e)));
+            host.ShowError(::CommandErrorReport(opening, kOperation, MessageOf(e)));
         return false;
     }
 }
@@ -82,15 +82,14 @@ bool HandleFirstParameter(const QString& p1, IStartUpHost& host)
         if (!host.ResolveScript(p1, files))
             return false;
         if (files.isEmpty() || files[0].isEmpty()) {
-            host.ShowError(QStringLiteral(
-                "interner Fehler!\r\n\r\nungültiger Dateiname (Leerstring) für Ref-Tour beim Laden!"));
+            host.ShowError(loadtext::EmptyRefName);
             return false;
         }
         TBusyCursor busy(host);
         host.SetDialogFileName(0, files[0]);
         Guarded(host, QString(), [&] { host.RebuildFileList(0, files[0]); });
         host.RepaintStatusBar();
-        Guarded(host, QStringLiteral("Fehler in\r\n"), [&] {
+        Guarded(host, loadtext::InOpening, [&] {
             host.LoadSlot(0, files[0]);
             host.SetSlotFileName(0, files[0]);
         });
@@ -132,11 +131,6 @@ void HandleComparisonParameter(int slot, const QString& p, IStartUpHost& host)
 }
 
 }  // namespace
-
-QString CommandErrorReport(const QString& opening, const QString& operation, const QString& message)
-{
-    return opening + kClassName + QStringLiteral(".") + operation + QStringLiteral("\r\nReason:\r\n") + message;
-}
 
 TArgKind ArgumentKind(const QString& path)
 {

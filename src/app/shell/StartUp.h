@@ -32,9 +32,6 @@ public:
     virtual void ShowWarning(const QString& text) = 0;
 };
 
-// Opening + class name + "." + operation + "\r\n" + "Reason:" + "\r\n" + message.
-QString CommandErrorReport(const QString& opening, const QString& operation, const QString& message);
-
 // Kind of a file argument by its extension, letter case ignored.
 enum class TArgKind { Tur, Hsr, Other };
 TArgKind ArgumentKind(const QString& path);
