@@ -211,7 +211,8 @@ TMainActions CreateMainActions(QMainWindow* w)
     cmd(TCmd::Info, {"actAbout", QStringLiteral("Info..."), QStringLiteral("Programminformationen"), {}, TIcon::Info});
     cmd(TCmd::Donate, {"actDonate", QStringLiteral("Spenden"), QStringLiteral("Das Programm mit einer Spende unterstützen")});
     cmd(TCmd::RecentFiles, {"actRecentFiles", QStringLiteral("zuletzt geöffnete Dateien"), QString()});
-    A[TCmd::RecentFiles]->setVisible(false);  // carries the state of the recent-file entries
+    // Carries the state of the recent-file entries; it is in no menu itself
+    // (hiding it would disable it).
 
     // --- Menus ----------------------------------------------------------------
     QMenuBar* bar = w->menuBar();
