@@ -323,7 +323,6 @@ void TfrmMain::RangeRefilter()
     const TOptions& o = options_;
     const int S = slots_->LoadState;
     const int needed[3] = {9, 19, 29};
-    const auto& refRow = stats_->Rows[0];
     QLocale locale;
     for (int s = 0; s < 3; ++s) {
         if (S <= needed[s])
@@ -356,7 +355,6 @@ void TfrmMain::RangeRefilter()
                                                       locale.toString(std::abs(dP), 'f', 1) + QStringLiteral(" W)"));
         }
     }
-    (void)refRow;
 }
 
 void TfrmMain::ShowUnhandledError(const QObject* Sender, const std::exception& Error)

@@ -89,6 +89,10 @@ void TfrmMain::ConnectCommands()
             if (!slots_->WhatIfUpdating)
                 UpdateSystemState();
         });
+    // Like the platform's update handlers: after any command the states are
+    // derived anew once the command has finished.
+    for (QAction* a : A.ByCmd)
+        connect(a, &QAction::triggered, this, [this] { QTimer::singleShot(0, this, [this] { UpdateSystemState(); }); });
     connect(pcMain_, &QTabWidget::currentChanged, this, [this] {
         if (pcMain_->currentWidget() == tsChart_) {
             UpdateSystemState();

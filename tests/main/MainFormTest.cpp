@@ -13,7 +13,11 @@
 #include <QLocale>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QKeyEvent>
+#include <QSettings>
+#include <QStatusTipEvent>
 #include <QToolButton>
+#include <qcustomplot.h>
 
 #include "app/MainForm.h"
 #include "app/charts/MainCharts.h"
@@ -22,6 +26,7 @@
 #include "app/shell/StatisticsRows.h"
 #include "app/shell/StatusBar.h"
 #include "app/shell/WhatIfStrip.h"
+#include "data/RovantaError.h"
 #include "turgen/TurWriter.h"
 
 using shell::TCmd;
@@ -55,6 +60,31 @@ public:
         return true;
     }
     void SetStatusText(int, const QString&) override {}
+};
+
+// Answers the open and save dialogs with prepared selections; the open
+// dialog's can-close check is asked like the real dialog asks it.
+class TScriptedFileDialogs : public shell::IFileDialogs {
+public:
+    QStringList OpenSelection;
+    QString SavePath;
+    QStringList Filters;
+    std::optional<QStringList> OpenFiles(const QString&, const QString&, const QString& PipeFilter, const QString&,
+                                         const std::function<bool(const QStringList&)>& CanClose) override
+    {
+        Filters << PipeFilter;
+        if (OpenSelection.isEmpty() || (CanClose && !CanClose(OpenSelection)))
+            return std::nullopt;
+        return OpenSelection;
+    }
+    std::optional<QString> SaveFile(const QString&, const QString&, const QString& PipeFilter,
+                                    const QString&) override
+    {
+        Filters << PipeFilter;
+        if (SavePath.isEmpty())
+            return std::nullopt;
+        return SavePath;
+    }
 };
 
 class MainFormTest : public ::testing::Test {
@@ -261,4 +291,113 @@ TEST_F(MainFormTest, ScreenshotsOfTheDemoTourAloneAndOfThreeTours)
     w->Actions()[TCmd::ShowPower]->setChecked(true);
     w->Pages()->setCurrentIndex(1);
     SaveShot(*w, "/tmp/main-3.png");
+}
+
+TEST_F(MainFormTest, OpenDialogLoadsThreeToursAndTheScriptSavesAndReloadsThem)
+{
+    const QString a = Tour("A", 150, 1, "Alber"), b = Tour("B", 150, 2, "Berg"), c = Tour("C", 150, 3, "Corda");
+    auto w = Start({});
+    TScriptedFileDialogs dialogs;
+    w->SetFileDialogs(&dialogs);
+
+    // Selected in any order; the alphabetically first becomes the reference.
+    dialogs.OpenSelection = {c, a, b};
+    w->Actions()[TCmd::LoadRef]->trigger();
+    EXPECT_EQ(w->Slots().LoadState, 30);
+    EXPECT_EQ(w->Slots().Ref().FileName, a);
+    EXPECT_EQ(w->Slots().Add2().FileName, c);
+    EXPECT_EQ(dialogs.Filters.value(0),
+              "HAC-Dateien (*.tur; *.hsr)|*.tur;*.hsr|HAC Scriptdatei (*.hsr)|*.hsr|Alle Dateien (*.*)|*.*");
+
+    // Saving the script writes the three file names.
+    dialogs.SavePath = Tours.filePath("satz.hsr");
+    w->Actions()[TCmd::SaveScript]->trigger();
+    EXPECT_EQ(dialogs.Filters.value(1), "HAC Scriptdatei (*.hsr)|*.hsr");
+    QFile script(dialogs.SavePath);
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(script.readAll());
+    EXPECT_TRUE(text.contains("[HAC_Script]"));
+    EXPECT_TRUE(text.contains("REF_File=" + a));
+    EXPECT_TRUE(text.contains("ADD1_File=" + b));
+    EXPECT_TRUE(text.contains("ADD2_File=" + c));
+    w->close();
+    w.reset();
+
+    // The script on the command line loads the same three tours.
+    auto again = Start({dialogs.SavePath});
+    EXPECT_EQ(again->Slots().LoadState, 30);
+    EXPECT_EQ(again->Slots().Add1().FileName, b);
+    EXPECT_TRUE(Boxes.Texts.isEmpty()) << Boxes.Texts.join("|").toStdString();
+}
+
+TEST_F(MainFormTest, JoggingTourIsRefusedAndLeavesTheWindowEmpty)
+{
+    auto w = Start({QStringLiteral(ROVANTA_FIXTURES "/recorded-jogging-markers.tur")});
+    ASSERT_EQ(Boxes.Texts.size(), 1);
+    EXPECT_EQ(Boxes.Texts[0],
+              "Es werden keine TUR-Dateien unterstützt, die im\"Jogging-Modus\" aufgezeichnet wurden!");
+    EXPECT_EQ(w->Slots().LoadState, 0);
+    EXPECT_FALSE(w->WhatIf()->Riders[0].Panel->isVisible());
+    EXPECT_FALSE(w->Actions()[TCmd::SaveScript]->isEnabled());
+}
+
+TEST_F(MainFormTest, ArrowKeysScrollTheFocusedChartOnceATourIsShown)
+{
+    auto w = Start({});
+    QCustomPlot* main = w->Charts()->Chart(ctMain);
+    auto press = [&](QCustomPlot* chart, int key) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        return QApplication::sendEvent(chart, &e) && e.isAccepted();
+    };
+    const QCPRange empty = main->xAxis->range();
+    press(main, Qt::Key_Right);
+    EXPECT_EQ(main->xAxis->range(), empty);  // no tour: the key is not used
+
+    const QString a = Tour("Runde", 400, 5, "Muster");
+    w->OpenRecentFile(a);
+    ASSERT_EQ(w->Slots().LoadState, 10);
+    const QCPRange x = main->xAxis->range(), y = main->yAxis->range(), y2 = main->yAxis2->range();
+    press(main, Qt::Key_Right);
+    EXPECT_NEAR(main->xAxis->range().lower, x.lower + 0.03 * x.size(), 1e-9);
+    EXPECT_NEAR(main->xAxis->range().upper, x.upper + 0.03 * x.size(), 1e-9);
+    // The other charts follow the profile chart's km range.
+    EXPECT_NEAR(w->Charts()->Chart(ctPower)->xAxis->range().lower, main->xAxis->range().lower, 1e-9);
+    press(main, Qt::Key_Up);
+    EXPECT_NEAR(main->yAxis->range().lower, y.lower - 0.03 * y.size(), 1e-9);
+    EXPECT_NEAR(main->yAxis2->range().lower, y2.lower - 0.03 * y2.size(), 1e-9);
+}
+
+TEST_F(MainFormTest, HintsAndUnhandledErrorsReachTheStatusBarAndTheBox)
+{
+    auto w = Start({});
+    QStatusTipEvent tip(QStringLiteral("kurz|erste Zeile\r\nzweite Zeile"));
+    QApplication::sendEvent(w.get(), &tip);
+    EXPECT_EQ(w->StatusPanels()->PanelText(0), "erste Zeile");
+
+    w->ShowUnhandledError(w->Charts(), ERovanta("Fehler bei Bereichsprüfung"));
+    ASSERT_EQ(Boxes.Texts.size(), 1);
+    EXPECT_TRUE(Boxes.Texts[0].startsWith("\r\nEine bisher unbehandelte 'exception' vom Typ \"ERovanta\""));
+    EXPECT_TRUE(Boxes.Texts[0].endsWith("Sender-Object: TMainCharts\r\nSender-Name: "));
+}
+
+TEST_F(MainFormTest, RangeRefilterShowsTheAveragesOfTheVisibleCopies)
+{
+    const QString a = Tour("A", 300, 1, "Alber"), b = Tour("B", 300, 2, "Berg");
+    auto w = Start({a, b});
+    ASSERT_EQ(w->Slots().LoadState, 20);
+    // The visible range shrinks to its first 100 data sets.
+    for (TTourSlot* s : {&w->Slots().Ref(), &w->Slots().Add1()}) {
+        s->VisibleHacBase = s->HacBase.Copy(0, 100);
+    }
+    w->RequestRangeRefilter();
+    QApplication::processEvents();
+    const TTourInfo& ref = w->Slots().Ref().VisibleTourInfo;
+    const TTourInfo& add = w->Slots().Add1().VisibleTourInfo;
+    const auto& rows = w->StatisticsRows()->Rows;
+    EXPECT_EQ(rows[0].Panels[shell::spAveHR]->text(), QString::number(ref.AveHeartRate) + " bpm");
+    EXPECT_EQ(rows[1].Panels[shell::spAveHR]->text(), QString::number(add.AveHeartRate) + " bpm");
+    const int d = add.AveHeartRate - ref.AveHeartRate;
+    EXPECT_EQ(rows[1].Panels[shell::spAveHR]->toolTip(),
+              QString("Durchschnittspuls (%1%2 bpm)").arg(d > 0 ? "+" : d < 0 ? "-" : "").arg(std::abs(d)));
+    EXPECT_GT(ref.AveHeartRate, 0);
 }
