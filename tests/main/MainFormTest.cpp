@@ -14,7 +14,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QKeyEvent>
-#include <QSettings>
+#include <QProcess>
+#include <csignal>
 #include <QStatusTipEvent>
 #include <QToolButton>
 #include <qcustomplot.h>
@@ -400,4 +401,37 @@ TEST_F(MainFormTest, RangeRefilterShowsTheAveragesOfTheVisibleCopies)
     EXPECT_EQ(rows[1].Panels[shell::spAveHR]->toolTip(),
               QString("Durchschnittspuls (%1%2 bpm)").arg(d > 0 ? "+" : d < 0 ? "-" : "").arg(std::abs(d)));
     EXPECT_GT(ref.AveHeartRate, 0);
+}
+
+// The program itself: SIGTERM and SIGINT close it the way closing its window
+// does, so the settings reach the configuration file.
+TEST(ProgramSignals, TerminationSignalsSaveTheSettings)
+{
+    const QString program = QCoreApplication::applicationDirPath() + "/../src/rovanta";
+    if (!QFileInfo(program).isExecutable())
+        GTEST_SKIP() << "the program rovanta is not built";
+    const QString demo = QStringLiteral(ROVANTA_SOURCE_DIR "/src/resources/demo/Alpenpass.tur");
+    for (int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        QTemporaryDir config;
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ROVANTA_CONFIG_DIR", config.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        p.setProcessEnvironment(env);
+        p.start(program, {demo});
+        ASSERT_TRUE(p.waitForStarted(5000));
+        p.waitForFinished(2500);  // runs until the signal comes
+        ASSERT_EQ(p.state(), QProcess::Running);
+        ::kill(static_cast<pid_t>(p.processId()), sig);
+        ASSERT_TRUE(p.waitForFinished(10000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0);
+        QFile ini(config.filePath("rovanta.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(ini.readAll());
+        EXPECT_TRUE(text.contains("[MAINFORM]"));
+        EXPECT_TRUE(text.contains("ActivePage=tsChart"));
+        EXPECT_TRUE(text.contains("1=" + demo)) << text.toStdString();
+    }
 }
