@@ -128,6 +128,8 @@ public:
     // --- commands ------------------------------------------------------------
     void SaveScriptExecute();
     void OpenRecentFile(const QString& Path);
+    // Previous or next TUR file of the slot's folder (0 reference, 1, 2).
+    void NavigateFile(int Slot, bool Next);
     void DeleteAddExecute();
 
 protected:

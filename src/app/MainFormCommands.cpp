@@ -16,6 +16,7 @@
 #include "app/settings/HsrScript.h"
 #include "app/settings/RiderNames.h"
 #include "app/settings/TurFileList.h"
+#include "app/shell/FileNavigation.h"
 #include "app/shell/InfoPage.h"
 #include "app/shell/StatisticsRows.h"
 #include "app/shell/StatusBar.h"
@@ -54,6 +55,12 @@ void TfrmMain::ConnectCommands()
         UpdateSystemState();
     });
     on(A[TCmd::SaveScript], [this] { SaveScriptExecute(); });
+    on(A[TCmd::PreviousFile], [this] { NavigateFile(0, false); });
+    on(A[TCmd::NextFile], [this] { NavigateFile(0, true); });
+    on(A[TCmd::PreviousAdd1], [this] { NavigateFile(1, false); });
+    on(A[TCmd::NextAdd1], [this] { NavigateFile(1, true); });
+    on(A[TCmd::PreviousAdd2], [this] { NavigateFile(2, false); });
+    on(A[TCmd::NextAdd2], [this] { NavigateFile(2, true); });
     on(A.actExit, [this] { close(); });
     on(A[TCmd::Unzoom], [this] { UnzoomAll(); });
     on(A[TCmd::ScaleStandard], [this] { charts_->SetAutoScale(false); });
@@ -157,6 +164,57 @@ void TfrmMain::SaveScriptExecute()
     SetBusyCursor(true);
     ::SaveScript(*path, slots_->Ref().FileName, slots_->Add1().FileName, slots_->Add2().FileName, *this);
     SetBusyCursor(false);
+}
+
+void TfrmMain::NavigateFile(int Slot, bool Next)
+{
+    ResetStatusBar();
+    const int S = slots_->LoadState;
+    if (Slot == 0 && (S == kLoadStateAdd1 || S == kLoadStateAdd2) && !Confirm(loadtext::NewRefQuestion))
+        return;
+    TTourSlot& slot = slots_->Slot(kAllSlots[Slot]);
+    const QString current = Slot == 0 ? slots_->RefDialogFileName : slot.FileName;
+    // The folder may have changed since the list was built.
+    try {
+        QStringList fresh;
+        FillTURFileList(&fresh, current, log_);
+        SortTURFileListBy(slot.SortOrder, &fresh, log_);
+        if (fresh != slot.TURFileList) {
+            RebuildFileList(Slot, current);
+            RepaintStatusBar();
+        }
+    } catch (const std::exception& e) {
+        SetStatusPanel1(QString::fromUtf8(e.what()));
+    }
+    const QStringList& list = slot.TURFileList;
+    if (list.isEmpty())
+        return;
+    int position = IndexOfTURFile(list, current);
+    if (position < 0) {
+        status_->SetPanelText(0, shell::FileNotInFolderText(Slot));
+        position = 0;
+    }
+    const QString file = list[shell::NeighbourPosition(position, list.size(), Next)];
+    SetBusyCursor(true);
+    try {
+        SetDialogFileName(Slot == 0 ? 0 : 1, file);
+        if (Slot == 0) {
+            slots_->DoLoadRefTUR(file, false);
+            slot.FileName = file;
+        } else {
+            slot.FileName = file;
+            LoadSlot(Slot, file);
+            slots_->AssignAddFileName(kAllSlots[Slot], file);
+        }
+    } catch (const std::exception& e) {
+        SetStatusPanel1(QString::fromUtf8(e.what()));
+        ShowError(::CommandErrorReport(loadtext::InOpening, shell::NavigationCommandName(Slot, Next),
+                                       QString::fromUtf8(e.what())));
+    }
+    SetBusyCursor(false);
+    UpdateSystemState();
+    charts_->Redraw();
+    update();
 }
 
 void TfrmMain::OpenRecentFile(const QString& Path)

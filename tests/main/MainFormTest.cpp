@@ -435,3 +435,21 @@ TEST(ProgramSignals, TerminationSignalsSaveTheSettings)
         EXPECT_TRUE(text.contains("1=" + demo)) << text.toStdString();
     }
 }
+
+TEST_F(MainFormTest, NextAndPreviousFileWalkTheFolderAndWrapAround)
+{
+    const QString a = Tour("A", 120, 1, "Alber"), b = Tour("B", 120, 2, "Berg"), c = Tour("C", 120, 3, "Corda");
+    auto w = Start({a});
+    const QStringList list = w->Slots().Ref().TURFileList;
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_TRUE(w->Actions()[TCmd::NextFile]->isEnabled());
+    const int start = IndexOfTURFile(list, a);
+    w->Actions()[TCmd::NextFile]->trigger();
+    EXPECT_EQ(w->Slots().Ref().FileName, list[(start + 1) % 3]);
+    w->Actions()[TCmd::PreviousFile]->trigger();
+    w->Actions()[TCmd::PreviousFile]->trigger();
+    EXPECT_EQ(w->Slots().Ref().FileName, list[(start + 2) % 3]);
+    EXPECT_EQ(w->Slots().LoadState, 10);
+    // Navigation does not touch the recent-file list.
+    EXPECT_EQ(w->RecentFiles().size(), 1u);
+}

@@ -10,6 +10,7 @@
 
 #include "app/shell/ChartKeys.h"
 #include "app/shell/Dialogs.h"
+#include "app/shell/FileNavigation.h"
 #include "app/shell/MainActions.h"
 #include "app/shell/StatusBar.h"
 #include "app/shell/UnhandledError.h"
@@ -171,4 +172,20 @@ TEST(MainActionsTable, CaptionsHintsAndShortcutsOfTheCommands)
     // No menu entry for mirroring: it lives on the chart tool bar only.
     for (QAction* act : a.mnuFile->actions())
         EXPECT_NE(act, a.actSwap);
+}
+
+TEST(FileNavigation, NeighboursWrapAtBothEnds)
+{
+    struct Case {
+        int position, count;
+        bool next;
+        int expected;
+    };
+    const Case cases[] = {{4, 5, true, 0}, {0, 5, false, 4}, {2, 5, true, 3}, {2, 5, false, 1}, {0, 1, true, 0},
+                          {0, 2, false, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(shell::NeighbourPosition(c.position, c.count, c.next), c.expected)
+            << c.position << "/" << c.count << (c.next ? " next" : " previous");
+    EXPECT_EQ(shell::NavigationCommandName(0, false), "actPreviousFileExecute()");
+    EXPECT_EQ(shell::NavigationCommandName(2, true), "actNextAdd2Execute()");
 }
