@@ -327,11 +327,12 @@ void TfrmMain::SetProfileTitle(const QString& Title)
 
 void TfrmMain::FillSummaryPage()
 {
-    // The summary values are written by the tour summary; the title bar
-    // names the tour.
+    // The summary values are written by the tour summary; here the title bar
+    // names the tour and the rider strip shows the reference energy.
     const TTourInfo& t = slots_->Ref().TourInfo;
     infoPage_->pnTitle->setText(IsBlankName(t.TourName) ? slottext::NoTourName
                                                         : QString::fromStdString(EnsureUtf8(t.TourName)));
+    SetEnergyLabel(TSlotId::Ref, TTourSlots::EnergyText(t.dCED), TTourSlots::EnergyHint(t.dCED));
 }
 
 void TfrmMain::ShowDifficultyStars()

@@ -165,6 +165,8 @@ TEST_F(MainFormTest, ThreeToursFromTheCommandLineFillSlotsChartsAndPanels)
     EXPECT_TRUE(w->WhatIf()->Riders[2].Panel->isVisible());
     EXPECT_TRUE(w->StatisticsRows()->Rows[2].Row->isVisible());
     EXPECT_TRUE(w->WhatIf()->Riders[1].lbName->text().startsWith("Berg"));
+    EXPECT_EQ(w->WhatIf()->Riders[0].lbEnergy->text(), TTourSlots::EnergyText(w->Slots().Ref().TourInfo.dCED));
+    EXPECT_TRUE(w->WhatIf()->Riders[0].lbEnergy->text().endsWith(" kJ"));
     EXPECT_EQ(w->WhatIf()->Riders[2].reFileName->text(), "Datei: C-Runde.tur");
 
     // Position of the reference tour in its folder and its file name.
