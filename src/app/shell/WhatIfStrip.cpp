@@ -107,11 +107,12 @@ void TLogo::paintEvent(QPaintEvent*)
     p.setPen(Qt::white);
     QFont f(QStringLiteral("DejaVu Sans"), 26, QFont::Bold);
     p.setFont(f);
-    p.drawText(QRect(left_ + 24, 6, w, height() / 2 + 10), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Rovanta"));
+    // The picture slides under the name, which stays readable in place.
+    p.drawText(QRect(24, 6, w, height() / 2 + 10), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Rovanta"));
     f.setPointSize(10);
     f.setBold(false);
     p.setFont(f);
-    p.drawText(QRect(left_ + 28, height() / 2 + 8, w, height() / 2 - 8), Qt::AlignLeft | Qt::AlignTop,
+    p.drawText(QRect(28, height() / 2 + 8, w, height() / 2 - 8), Qt::AlignLeft | Qt::AlignTop,
                QStringLiteral("Auswertung von Radtouren der HAC-Fahrradcomputer"));
 }
 
