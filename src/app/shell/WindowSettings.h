@@ -1,10 +1,6 @@
 #pragma once
-// The main window's stored settings. The settings layer and the chart layer
-// both call their record of chart heights TChartHeights; the window needs
-// both, so the stored one is seen here as TStoredChartHeights.
-#define TChartHeights TStoredChartHeights
+// The chart heights as the settings store them and as the chart stack uses them.
 #include "app/settings/MainWindowSettings.h"
-#undef TChartHeights
 
 #include "app/charts/ChartLayout.h"
 
