@@ -119,7 +119,9 @@ void TLoadCommands::ReportError(TMessageKind Kind, const QString& Opening, const
     messages_.ShowMessage(Kind, CommandErrorReport(Opening, Operation, message));
 }
 
-void TLoadCommands::LoadRefExecute() {
+// The common frame of both load commands: the status timer runs while the
+// command works, and the end runs on every path.
+void TLoadCommands::RunInFrame(void (TLoadCommands::*Command)()) {
     dialogs_.StartOpenTimer();
     TAtExit finish([this] {
         dialogs_.StopOpenTimer();
@@ -127,19 +129,12 @@ void TLoadCommands::LoadRefExecute() {
         slots_.PointerReset = true;
     });
     dialogs_.ResetStatusBar();
-    RunRef();
+    (this->*Command)();
 }
 
-void TLoadCommands::LoadAddExecute() {
-    dialogs_.StartOpenTimer();
-    TAtExit finish([this] {
-        dialogs_.StopOpenTimer();
-        view_.Repaint();
-        slots_.PointerReset = true;
-    });
-    dialogs_.ResetStatusBar();
-    RunAdd();
-}
+void TLoadCommands::LoadRefExecute() { RunInFrame(&TLoadCommands::RunRef); }
+
+void TLoadCommands::LoadAddExecute() { RunInFrame(&TLoadCommands::RunAdd); }
 
 void TLoadCommands::RunRef() {
     if (slots_.LoadState == kLoadStateAdd1 || slots_.LoadState == kLoadStateAdd2) {

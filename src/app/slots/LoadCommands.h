@@ -104,6 +104,7 @@ private:
     // The load of one comparison slot with its reports; false ends the command.
     bool LoadRefAddSlot(TSlotId Slot, const QString& FileName);
     bool LoadAddCommandSlot(TSlotId Slot, const QString& FileName);
+    void RunInFrame(void (TLoadCommands::*Command)());
     void RunRef();
     void RunAdd();
     // One comparison load under the busy cursor; the error text on failure.
