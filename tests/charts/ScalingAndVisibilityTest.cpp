@@ -30,6 +30,11 @@ TEST(FormatFloat, AxisFormatsInGermanLocale) {
         {"#,##0.#   ", -0.04, "0   "},
         {"#,##0.#   ", 1234567, "1.234.567   "},
         {"000", -20, "-020"},
+        // An exact half rounds away from zero, as the label formats always did.
+        {"##0.##", 2.125, "2,13"},
+        {"#,##0.#   ", 0.25, "0,3   "},
+        {"#,##0.#   ", -0.25, "-0,3   "},
+        {"000", 2.5, "003"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatFloat(QString::fromLatin1(c.Format), c.Value, de).toStdString(), c.Expected)
