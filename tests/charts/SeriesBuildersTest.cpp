@@ -3,6 +3,8 @@
 // effectiveness values, trend lines and marker labels.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "SampleTours.h"
 #include "app/charts/SeriesBuilders.h"
 
@@ -111,6 +113,9 @@ TEST(Effectiveness, EveryUncleanWindowOrArithmeticFailureHasNoValue) {
         {"weight 0", [](THacBase&) {}, 200, 50, 0, TEffectivenessResult::Failed},
         {"heart rate at rest: load 0", [](THacBase&) {}, 200, 150, 85, TEffectivenessResult::NotPositive},
         {"slope 0 is no descent", [](THacBase& h) { h[2].dSlope = 0; }, 200, 50, 85, TEffectivenessResult::Value},
+        // The difference of the widest pulses fits no 32-bit integer.
+        {"widest pulse range", [](THacBase&) {}, std::numeric_limits<int32_t>::max(),
+         std::numeric_limits<int32_t>::min(), 85, TEffectivenessResult::Value},
     };
     for (const auto& c : cases) {
         THacBase hac = CleanTour(21);

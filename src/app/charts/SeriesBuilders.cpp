@@ -146,7 +146,8 @@ TEffectivenessResult EffectivenessValue(const THacBase& hac, int i, int hrMax, i
         const THacSet& s = hac[static_cast<size_t>(j)];
         if (!s.SlopeValid || s.dSlope < 0 || !s.HRValid) return TEffectivenessResult::Failed;
     }
-    const int reserve = hrMax - hrRest;
+    // The pulses come from the INI file unchecked; 64 bits hold any difference.
+    const double reserve = static_cast<double>(int64_t{hrMax} - hrRest);
     if (reserve == 0) return TEffectivenessResult::Failed;  // division by zero
     double load = 0, power = 0;
     for (int j = i - FitSumHalf; j <= i + FitSumHalf; ++j) {
