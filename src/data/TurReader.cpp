@@ -14,6 +14,11 @@ namespace {
 const std::string kReader = "ExtractTURFile";
 constexpr size_t kRecordSize = 20;
 
+// Formulas are evaluated in extended precision and stored as double, as in
+// the calculations; in double arithmetic 0.24 km in 20 s would give a speed
+// one unit above the exact 43.19999... km/h of the stored distance.
+using Extended = long double;
+
 // Errors of the reading steps carry the reader's name.
 template <class F>
 auto WithReaderName(F&& step) {
@@ -130,7 +135,10 @@ void ReadDataSets(TTurStream& s, int32_t D, THacBase& HacBase) {
         set.MarkerTime = noMarkerTime;
         if (i > 0) {
             const int64_t step = time - previousTime;  // 64 bits: the times are any 32-bit values
-            set.dSpeed = step > 0 ? (set.dDistance - HacBase[i - 1].dDistance) / step * 3600 : -1;
+            set.dSpeed =
+                step > 0
+                    ? static_cast<double>((Extended{set.dDistance} - HacBase[i - 1].dDistance) / step * 3600)
+                    : -1;
         }
         previousTime = time;
     }
@@ -162,9 +170,10 @@ void PlaceMarker(THacBase& HacBase, int idx, int32_t T) {
     const int high = HacBase.High();
     const int j = T / SampleIntervalSecs;  // the sample at or before the marker
     const int r = T % SampleIntervalSecs;
-    const double v = j < high ? (HacBase[j].dSpeed + HacBase[j + 1].dSpeed) / 2 : HacBase[j].dSpeed;
+    const Extended v =
+        j < high ? (Extended{HacBase[j].dSpeed} + HacBase[j + 1].dSpeed) / 2 : Extended{HacBase[j].dSpeed};
     THacSet& marker = HacBase[idx];
-    marker.dMarkerDistance = r / 3600.0 * v + HacBase[j].dDistance;
+    marker.dMarkerDistance = static_cast<double>(r / Extended{3600} * v + HacBase[j].dDistance);
 
     int from;  // the interval from..from+1 whose slope carries the altitude
     if (j < high)
@@ -173,10 +182,12 @@ void PlaceMarker(THacBase& HacBase, int idx, int32_t T) {
         from = j - 1;
     else
         throw ERovanta("Too less datasets");
-    const double dA = HacBase[from + 1].Altitude - HacBase[from].Altitude;
-    const double dD = HacBase[from + 1].dDistance - HacBase[from].dDistance;
-    marker.dMarkerAltitude = dD > 0 ? dA / dD * (marker.dMarkerDistance - HacBase[j].dDistance) + HacBase[j].Altitude
-                                    : HacBase[j].Altitude;
+    const Extended dA = HacBase[from + 1].Altitude - HacBase[from].Altitude;
+    const Extended dD = Extended{HacBase[from + 1].dDistance} - HacBase[from].dDistance;
+    marker.dMarkerAltitude =
+        dD > 0 ? static_cast<double>(dA / dD * (Extended{marker.dMarkerDistance} - HacBase[j].dDistance) +
+                                     HacBase[j].Altitude)
+               : HacBase[j].Altitude;
 }
 
 void ReadMarkers(TTurStream& s, THacBase& HacBase) {

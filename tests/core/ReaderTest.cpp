@@ -238,6 +238,20 @@ TEST(ExtractTURFile, ReadsTheRecordsAndDerivesSpeeds) {
     }
 }
 
+TEST(ExtractTURFile, SpeedsAreTheNearestDoubleOfTheExactQuotient) {
+    // Evaluated step by step in double, each of these lands one unit off
+    // (89.99999999999999 instead of 90 km/h).
+    struct Case { int32_t distance10m, secs; double speed; };
+    const Case cases[] = {{15, 6, 90}, {19, 6, 114}, {21, 6, 126}, {11, 20, 19.8}, {22, 20, 39.6}};
+    for (const Case& c : cases) {
+        TurFileSpec spec;
+        spec.Records = {Rec(0, 0, 100), Rec(c.secs, c.distance10m, 100), Rec(c.secs + 20, c.distance10m + 10, 100)};
+        TReadTour t;
+        ASSERT_EQ(ReadSpec(spec, t), "");
+        EXPECT_EQ(t.HacBase[1].dSpeed, c.speed) << c.distance10m << " in " << c.secs << " s";
+    }
+}
+
 TEST(ExtractTURFile, NoOrOneDataSetFailsTheAltitudeCorrectionUnlessJogging) {
     const std::string info0 = "\r\n\r\nInfo: \r\nHacBase-Length: 0\r\nHacBase-Low: 0\r\nHacBase-High: -1";
     const std::string info1 = "\r\n\r\nInfo: \r\nHacBase-Length: 1\r\nHacBase-Low: 0\r\nHacBase-High: 0";
