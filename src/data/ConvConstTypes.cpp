@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 THacBase THacBase::Copy(int From, int Count) const {
     const int from = std::clamp(From, 0, Length());
-    const int to = std::clamp(from + std::max(Count, 0), from, Length());
+    // 64 bits: a count "to the end" such as INT32_MAX must not overflow.
+    const int to = static_cast<int>(std::clamp<int64_t>(int64_t{from} + std::max(Count, 0), from, Length()));
     return THacBase(Sets(sets_->begin() + from, sets_->begin() + to));
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "data/ConvConstTypes.h"
 
 namespace {
@@ -139,5 +142,26 @@ TEST(DistanceScanner, AnswersLikeFindIndexByDistance) {
         for (size_t i = 0; i < distances.size(); ++i) hac[i].dDistance = distances[i];
         TDistanceScanner scanner(hac);
         for (double q : queries) EXPECT_EQ(scanner.Find(q), FindIndexByDistance(hac, q)) << "distance " << q;
+    }
+}
+
+TEST(THacBase, CopyOfARangeIsSeparateAndClippedToTheArray) {
+    const THacBase base = WithDistances({0.0, 0.1, 0.2, 0.3});
+    struct Case { int from, count; std::vector<double> distances; };
+    const Case cases[] = {
+        {1, 2, {0.1, 0.2}},
+        {0, 4, {0.0, 0.1, 0.2, 0.3}},
+        {2, 10, {0.2, 0.3}},
+        {3, INT32_MAX, {0.3}},  // "to the end"
+        {-5, 2, {0.0, 0.1}},
+        {4, 1, {}},
+        {1, -3, {}},
+    };
+    for (const Case& c : cases) {
+        THacBase part = base.Copy(c.from, c.count);
+        std::vector<double> got;
+        for (const THacSet& s : part) got.push_back(s.dDistance);
+        EXPECT_EQ(got, c.distances) << c.from << ", " << c.count;
+        EXPECT_FALSE(part.SharesWith(base));
     }
 }
