@@ -73,6 +73,16 @@ TEST(IniText, LinesThatAreNoEntriesAreNotKeys) {
     EXPECT_FALSE(ini.SectionExists("open"));
 }
 
+// Editors put a byte order mark before the first section; it must not hide
+// that section, and it stays in the file.
+TEST(IniText, ByteOrderMarkDoesNotHideTheFirstSection) {
+    TIniText ini("\xEF\xBB\xBF[HAC_Script]\r\nREF_File=/t/a.tur\r\n");
+    EXPECT_EQ(ini.Value("HAC_Script", "REF_File").value(), "/t/a.tur");
+    ini.SetValue("HAC_Script", "ADD1_File", "");
+    EXPECT_EQ(ini.ToString(), "\xEF\xBB\xBF[HAC_Script]\r\nREF_File=/t/a.tur\r\nADD1_File=\r\n");
+    EXPECT_EQ(ini.SectionNames(), (std::vector<std::string>{"HAC_Script"}));
+}
+
 TEST(IniText, SectionNamesMayHoldBrackets) {
     TIniText ini;
     ini.SetValue("Name]With_Bracket", "MaxPuls", "190");

@@ -96,6 +96,15 @@ void TIniText::Parse(std::string_view Text) {
                 endingSeen = true;
             }
         }
+        // A byte order mark (editors save one) belongs to no line: the first
+        // line is understood without it and written back with it.
+        constexpr std::string_view Bom = "\xEF\xBB\xBF";
+        if (lines_.empty() && body.substr(0, Bom.size()) == Bom) {
+            TLine line = ParseLine(std::string(body.substr(Bom.size())), std::move(ending));
+            line.Text.insert(0, Bom);
+            lines_.push_back(std::move(line));
+            continue;
+        }
         lines_.push_back(ParseLine(std::string(body), std::move(ending)));
     }
 }
