@@ -388,6 +388,7 @@ void TfrmMain::UpdateSystemState()
     systemState_ = shell::ComputeSystemState(CommandInputs());
     const shell::TSystemState& st = systemState_;
     shell::ApplyCommandStates(actions_, st);
+    actions_[TCmd::FilterHR]->setChecked(charts_->FilteredHRViewChecked());
     actions_[TCmd::StatusBar]->setChecked(status_->isVisible() || !shownOnce_);
     actions_[TCmd::ToolBar]->setChecked(actions_.tbrMain->isVisible() || !shownOnce_);
 
@@ -439,9 +440,7 @@ void TfrmMain::ApplyChartVisibility()
 
 void TfrmMain::ApplyChartOptions()
 {
-    charts_->ApplyOptions(ChartOptionsFrom(options_, QDate::currentDate().toJulianDay() - QDate(1899, 12, 30).toJulianDay(), actions_[TCmd::ViewTrend]->isChecked(),
-                                           actions_[TCmd::ViewAddTrend]->isChecked(),
-                                           actions_[TCmd::FilterHR]->isChecked()));
+    charts_->ApplyOptions(CurrentChartOptions());
     ApplyChartVisibility();
 }
 

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "app/charts/SeriesBuilders.h"
 #include "app/settings/ErrorLog.h"
 #include "app/settings/Messages.h"
 #include "app/settings/Options.h"
@@ -152,7 +153,10 @@ private:
     void ShowHintInStatusBar(const QString& Hint);
     void StatusBarHint(int X);
     void ViewSwitched(TChartId Chart, bool On);
-    void RefillHeartRateCurves();
+    TChartSeriesOptions CurrentChartOptions() const;
+    void FollowChartSwitches(const TSlotSeriesResult& Result);
+    void RefillComparisonCurves();
+    void FilteredHRViewExecute();
     bool HandleArrowKey(QObject* Chart, int Key);
     shell::TCommandInputs CommandInputs() const;
     const TBikerInfo* LoadedRider(int Slot) const;

@@ -12,6 +12,7 @@
 
 #include "app/MainForm.h"
 #include "app/charts/ChartOptions.h"
+#include "app/charts/ChartScaling.h"
 #include "app/charts/MainCharts.h"
 #include "app/settings/HsrScript.h"
 #include "app/settings/RiderNames.h"
@@ -21,6 +22,7 @@
 #include "app/shell/StatisticsRows.h"
 #include "app/shell/StatusBar.h"
 #include "app/shell/WhatIfStrip.h"
+#include "calc/ConvertFuncs.h"
 #include "data/DateTimeUtils.h"
 #include "data/TextCodec.h"
 
@@ -63,8 +65,14 @@ void TfrmMain::ConnectCommands()
     on(A[TCmd::NextAdd2], [this] { NavigateFile(2, true); });
     on(A.actExit, [this] { close(); });
     on(A[TCmd::Unzoom], [this] { UnzoomAll(); });
-    on(A[TCmd::ScaleStandard], [this] { charts_->SetAutoScale(false); });
-    on(A[TCmd::ScaleAuto], [this] { charts_->SetAutoScale(true); });
+    on(A[TCmd::ScaleStandard], [this] {
+        charts_->SetAutoScale(false);
+        status_->SetPanelText(0, QString::fromUtf8(StandardScaleStatus));
+    });
+    on(A[TCmd::ScaleAuto], [this] {
+        charts_->SetAutoScale(true);
+        status_->SetPanelText(0, QString::fromUtf8(AutoScaleStatus));
+    });
     on(A[TCmd::StatusBar], [this](bool v) { status_->setVisible(v); });
     on(A[TCmd::ToolBar], [this](bool v) { actions_.tbrMain->setVisible(v); });
     on(A[TCmd::ZeroWhatIf], [this] {
@@ -82,11 +90,10 @@ void TfrmMain::ConnectCommands()
         connect(A[cmd], &QAction::toggled, this, [this, chart = chart](bool v) { ViewSwitched(chart, v); });
     for (TCmd c : {TCmd::ShowMarker, TCmd::ShowSlope, TCmd::Add1Curves, TCmd::Add2Curves})
         connect(A[c], &QAction::toggled, this, [this] { UpdateSystemState(); });
-    for (TCmd c : {TCmd::ViewTrend, TCmd::ViewAddTrend, TCmd::FilterHR})
-        connect(A[c], &QAction::toggled, this, [this] {
-            if (!applyingViews_)
-                RefillHeartRateCurves();
-        });
+    // Only the user's switching refills; restoring the views does not.
+    for (TCmd c : {TCmd::ViewTrend, TCmd::ViewAddTrend})
+        connect(A[c], &QAction::triggered, this, [this] { RefillComparisonCurves(); });
+    connect(A[TCmd::FilterHR], &QAction::triggered, this, [this] { FilteredHRViewExecute(); });
     for (int s : {1, 2})
         connect(whatIf_->Riders[s].btnMarker, &QToolButton::toggled, this, [this] { ApplyChartVisibility(); });
     for (TCmd c : {TCmd::AddInfo, TCmd::CursorFang})
@@ -131,17 +138,63 @@ void TfrmMain::ViewSwitched(TChartId Chart, bool On)
     charts_->ArrangeCharts();
 }
 
-void TfrmMain::RefillHeartRateCurves()
+TChartSeriesOptions TfrmMain::CurrentChartOptions() const
 {
-    const TChartSeriesOptions o =
-        ChartOptionsFrom(options_, Today(), actions_[TCmd::ViewTrend]->isChecked(),
-                         actions_[TCmd::ViewAddTrend]->isChecked(), actions_[TCmd::FilterHR]->isChecked());
-    if (slots_->LoadState >= kLoadStateRef)
-        charts_->RefillRefHeartRate(slots_->Ref().HacBase, o);
+    return ChartOptionsFrom(options_, Today(), actions_[TCmd::ViewTrend]->isChecked(),
+                            actions_[TCmd::ViewAddTrend]->isChecked(), actions_[TCmd::FilterHR]->isChecked());
+}
+
+void TfrmMain::FollowChartSwitches(const TSlotSeriesResult& Result)
+{
+    // The charts switched themselves; the commands follow without touching
+    // the user's wishes.
+    applyingViews_ = true;
+    if (Result.ShowHR)
+        actions_[TCmd::ShowHR]->setChecked(*Result.ShowHR);
+    if (Result.ShowFitness)
+        actions_[TCmd::ShowFitness]->setChecked(*Result.ShowFitness);
+    applyingViews_ = false;
+}
+
+// The trend switches refill the comparison curves only; the reference trends
+// are always filled and only shown or hidden.
+void TfrmMain::RefillComparisonCurves()
+{
+    const TChartSeriesOptions o = CurrentChartOptions();
     if (slots_->LoadState >= kLoadStateAdd1)
-        charts_->RefillComparisonCurves(SlotAdd1, slots_->Add1().HacBase, o);
+        FollowChartSwitches(charts_->RefillComparisonCurves(SlotAdd1, slots_->Add1().HacBase, o));
     if (slots_->LoadState >= kLoadStateAdd2)
-        charts_->RefillComparisonCurves(SlotAdd2, slots_->Add2().HacBase, o);
+        FollowChartSwitches(charts_->RefillComparisonCurves(SlotAdd2, slots_->Add2().HacBase, o));
+    UpdateSystemState();
+    charts_->Redraw();
+}
+
+// "gefilterte Pulswerte": the reference samples are filtered again, with the
+// options' limits when checked and with limits that pass every heart rate
+// otherwise; the heart-rate curves keep their moved positions.
+void TfrmMain::FilteredHRViewExecute()
+{
+    if (slots_->LoadState < kLoadStateRef)
+        return;
+    const bool filtered = actions_[TCmd::FilterHR]->isChecked();
+    TTourSlot& ref = slots_->Ref();
+    try {
+        if (filtered)
+            FilterInvalidHeartRates(ref.HacBase, ref.TourInfo, options_.UpperFilterLimit, options_.LowerFilterLimit,
+                                    options_.HideGoDownPulseCount, options_.HideGoUpPulseCount,
+                                    options_.ImpossibleHRDelta);
+        else
+            FilterInvalidHeartRates(ref.HacBase, ref.TourInfo, 255, 0, 0, 0, 255);
+    } catch (const std::exception& e) {
+        status_->SetPanelText(1, QString::fromUtf8(e.what()));
+    }
+    std::array<const THacBase*, SlotCount> tours{};
+    tours[SlotRef] = &ref.HacBase;
+    if (slots_->LoadState >= kLoadStateAdd1)
+        tours[SlotAdd1] = &slots_->Add1().HacBase;
+    if (slots_->LoadState >= kLoadStateAdd2)
+        tours[SlotAdd2] = &slots_->Add2().HacBase;
+    FollowChartSwitches(charts_->RefillHeartRateView(tours, CurrentChartOptions()));
     UpdateSystemState();
     charts_->Redraw();
 }
@@ -296,19 +349,8 @@ void TfrmMain::HideHeartRateTitle()
 void TfrmMain::BuildSlotSeries(TSlotId Slot, const TRiderPulse& Pulse)
 {
     const TTourSlot& s = slots_->Slot(Slot);
-    const TChartSeriesOptions o =
-        ChartOptionsFrom(options_, Today(), actions_[TCmd::ViewTrend]->isChecked(),
-                         actions_[TCmd::ViewAddTrend]->isChecked(), actions_[TCmd::FilterHR]->isChecked());
-    const TSlotSeriesResult r =
-        charts_->ShowSlot(SlotIndex(Slot), s.HacBase, s.TourInfo, s.BikerInfo, o, Pulse.MaxPuls, Pulse.Ruhepuls);
-    // The charts switched themselves; the commands follow without touching
-    // the user's wishes.
-    applyingViews_ = true;
-    if (r.ShowHR)
-        actions_[TCmd::ShowHR]->setChecked(*r.ShowHR);
-    if (r.ShowFitness)
-        actions_[TCmd::ShowFitness]->setChecked(*r.ShowFitness);
-    applyingViews_ = false;
+    FollowChartSwitches(charts_->ShowSlot(SlotIndex(Slot), s.HacBase, s.TourInfo, s.BikerInfo,
+                                          CurrentChartOptions(), Pulse.MaxPuls, Pulse.Ruhepuls));
     charts_->Redraw();
 }
 

@@ -455,3 +455,51 @@ TEST_F(MainFormTest, NextAndPreviousFileWalkTheFolderAndWrapAround)
     // Navigation does not touch the recent-file list.
     EXPECT_EQ(w->RecentFiles().size(), 1u);
 }
+
+// "gefilterte Pulswerte" filters the reference samples again: off lets every
+// heart rate through, on applies the options' limits; the moved heart-rate
+// curve stays where it was moved.
+TEST_F(MainFormTest, FilteredHeartRateViewRefiltersTheReferenceAndKeepsItsMove)
+{
+    turgen::TurFileSpec spec = turgen::MakeSyntheticTour(300, 4);
+    for (int i = 100; i < 104; ++i)
+        spec.Records[static_cast<size_t>(i)].HeartRate = 250;  // above the upper limit
+    const QString path = Tours.filePath(QStringLiteral("spitzen.tur"));
+    turgen::WriteTurFile(QFile::encodeName(path).toStdString(), spec);
+    auto w = Start({path});
+    ASSERT_EQ(w->Slots().LoadState, 10);
+    QAction* filter = w->Actions()[TCmd::FilterHR];
+    const auto invalidCount = [&] {
+        int n = 0;
+        for (const THacSet& s : w->Slots().Ref().HacBase)
+            n += s.HRValid ? 0 : 1;
+        return n;
+    };
+    ASSERT_GT(invalidCount(), 0);
+    EXPECT_TRUE(filter->isChecked());
+
+    w->Charts()->SetShiftOffset(SlotRef, 1.5);
+    const double firstKm = w->Slots().Ref().HacBase[0].dDistance;
+    filter->trigger();  // off: nothing is filtered out
+    EXPECT_EQ(invalidCount(), 0);
+    EXPECT_FALSE(filter->isChecked());
+    const TChartSeries& hr = w->Charts()->Series().Series(ctHR, SlotRef);
+    ASSERT_FALSE(hr.Points.empty());
+    EXPECT_NEAR(hr.Points.front().X, firstKm + 1.5, 1e-9);
+
+    filter->trigger();  // on again: the limits of the options apply
+    EXPECT_GT(invalidCount(), 0);
+    EXPECT_TRUE(filter->isChecked());
+    EXPECT_NEAR(w->Charts()->Series().Series(ctHR, SlotRef).Points.front().X, firstKm + 1.5, 1e-9);
+}
+
+TEST_F(MainFormTest, ScalingCommandsSayWhichScalingIsOn)
+{
+    auto w = Start({Tour("Skala", 200, 5, "Maier")});
+    w->Actions()[TCmd::ScaleStandard]->trigger();
+    EXPECT_EQ(w->StatusPanels()->PanelText(0), QStringLiteral("Standardskalierung für vertikale Achsen"));
+    EXPECT_FALSE(w->Charts()->AutoScale());
+    w->Actions()[TCmd::ScaleAuto]->trigger();
+    EXPECT_EQ(w->StatusPanels()->PanelText(0), QStringLiteral("Automatische Skalierung für vertikalen Achsen"));
+    EXPECT_TRUE(w->Charts()->AutoScale());
+}

@@ -259,8 +259,11 @@ TSlotSeriesResult TMainCharts::RefillHeartRateView(const std::array<const THacBa
         if (options.RefTrendLines && options.AddTrendLines) {
             FillHRTrend(*hac, options.FilteredHRView, set_.Background[ctHR], hr);
         } else {
+            // As in the order of the fills, a later outcome decides the switches.
             TSlotSeriesResult r;
             ApplyHRSeriesOutcome(set_, false, FillHRSeries(*hac, set_.Background[ctHR], hr), wishes_, r);
+            if (r.ShowHR) result.ShowHR = r.ShowHR;
+            if (r.ShowFitness) result.ShowFitness = r.ShowFitness;
         }
         ShiftSeries(hr, offsets[static_cast<size_t>(slot)]);
     }
