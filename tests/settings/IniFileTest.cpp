@@ -119,6 +119,17 @@ TEST_F(IniFileTest, WriteKeepsPermissionsAndSymbolicLinks) {
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
 }
 
+// Replacing the file by a rename would ignore its permissions.
+TEST_F(IniFileTest, ReadOnlyFileIsNotReplaced) {
+    WriteAll(IniPath(), "[A]\nx=1\n");
+    ASSERT_TRUE(QFile::setPermissions(IniPath(), QFile::ReadOwner | QFile::ReadGroup));
+    TIniFile ini(IniPath());
+    ini.WriteInteger("A", "x", 2);
+    EXPECT_THROW(ini.UpdateFile(), ERovanta);
+    EXPECT_EQ(ReadAll(IniPath()), "[A]\nx=1\n");
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1);
+}
+
 TEST_F(IniFileTest, ReadsSectionValuesInFileOrder) {
     WriteAll(IniPath(), "[REFFILENAMES]\n2=/b.tur\n1=/a.tur\n[x]\n3=/c.tur\n");
     const TIniFile ini(IniPath());

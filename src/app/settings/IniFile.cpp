@@ -119,6 +119,13 @@ void WriteFileAtomically(const QString& FileName, const std::string& Data) {
     if (info.isSymLink()) target = info.symLinkTarget();
     const QFileInfo targetInfo(target);
 
+    // Renaming over a file ignores its permissions: a file the user made
+    // read-only must refuse the write as it would when written in place.
+    struct stat old {};
+    if (::stat(QFile::encodeName(target).constData(), &old) == 0 && S_ISREG(old.st_mode) &&
+        ((old.st_mode & 0222) == 0 || ::access(QFile::encodeName(target).constData(), W_OK) != 0))
+        RaiseWriteError(FileName, EACCES);
+
     std::string tmpName = QFile::encodeName(target).toStdString() + ".XXXXXX";
     const int fd = mkstemp(tmpName.data());
     if (fd < 0) RaiseWriteError(FileName, errno);
