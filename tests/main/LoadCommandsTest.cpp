@@ -368,12 +368,18 @@ TEST_F(LoadCommandsTest, OptionsRangeErrorIsReportedByTheLoadCommand) {
     ExpectFrameClosed();
 }
 
-TEST_F(LoadCommandsTest, WithoutSynchronisingTheDialogsKeepTheirFolders) {
-    view.Options.SynchronizeDialogs = false;
-    tours.AddDialogFileName = env.Path("woanders/x.tur");
-    Select({Tour("a.tur")});
-    commands.LoadRefExecute();
-    EXPECT_EQ(tours.AddDialogFileName, env.Path("woanders/x.tur"));
+TEST_F(LoadCommandsTest, ASingleReferenceTourSynchronisesTheComparisonDialogOnlyWhenAsked) {
+    const QString elsewhere = env.Path("woanders/x.tur");
+    const QString a = Tour("a.tur");
+    for (const bool synchronise : {false, true}) {
+        SCOPED_TRACE(synchronise);
+        view.Options.SynchronizeDialogs = synchronise;
+        tours.AddDialogFileName = elsewhere;
+        Select({a});
+        commands.LoadRefExecute();
+        EXPECT_EQ(tours.LoadState, 10);
+        EXPECT_EQ(tours.AddDialogFileName, synchronise ? a : elsewhere);
+    }
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ public:
     int State = 0;
     QStringList Calls, Errors, Warnings;
     QString Panel1;
-    std::set<QString> FailingLoads, FailingLists;
+    std::set<QString> FailingLoads, FailingLists, RefusedLoads;
     std::optional<QStringList> Script;  // nothing: the script fails
     int Updates = 0;
     QString FileName[3], DialogFile[2];
@@ -46,6 +46,8 @@ public:
         BusyDuringLoad = BusyDuringLoad || Busy;
         if (FailingLoads.count(p))
             throw ERovanta("kaputt");
+        if (RefusedLoads.count(p))
+            return;  // read, but refused: the state stays
         State = slot == 0 ? 10 : slot == 1 ? std::max(State, 20) : 30;
     }
     void SetSlotFileName(int slot, const QString& p) override { FileName[slot] = p; }
@@ -186,14 +188,26 @@ TEST_F(StartUpTest, ScriptCases)
         EXPECT_FALSE(h.Calls.contains("load2 c.tur"));
     }
     {
-        SCOPED_TRACE("reference fails: reported with the short opening, comparison goes on");
+        SCOPED_TRACE("reference fails: reported with the short opening, no comparison tour without it");
         FakeHost h;
-        h.Script = QStringList{a, b};
+        h.Script = QStringList{a, b, c};
         h.FailingLoads = {a};
         h.State = 0;
         HandleCommandLine({s}, h);
-        ASSERT_GE(h.Errors.size(), 1);
-        EXPECT_EQ(h.Errors[0], "Fehler in\r\nTfrmMain.MyIdle()\r\nReason:\r\nkaputt");
+        EXPECT_EQ(h.Errors, QStringList({"Fehler in\r\nTfrmMain.MyIdle()\r\nReason:\r\nkaputt"}));
+        EXPECT_EQ(h.Calls, QStringList({"list0", "load0 a.tur"}));
+        EXPECT_EQ(h.State, 0);
+    }
+    {
+        SCOPED_TRACE("comparison 1 refused without an error (jogging): comparison 2 does not follow");
+        FakeHost h;
+        h.Script = QStringList{a, b, c};
+        h.State = 0;
+        h.RefusedLoads = {b};
+        HandleCommandLine({s}, h);
+        EXPECT_TRUE(h.Errors.isEmpty());
+        EXPECT_FALSE(h.Calls.contains("load2 c.tur"));
+        EXPECT_EQ(h.State, 10);
     }
     {
         SCOPED_TRACE("empty reference entry");

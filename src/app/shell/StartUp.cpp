@@ -94,13 +94,17 @@ bool HandleFirstParameter(const QString& p1, IStartUpHost& host)
             host.SetSlotFileName(0, files[0]);
         });
         host.UpdateSystemState();
+        // As with the tour arguments: a comparison tour joins only a shown
+        // reference tour, comparison tour 2 only a loaded comparison tour 1.
+        if (host.LoadState() < 10)
+            return true;
         if (files.size() > 1 && !files[1].isEmpty()) {
             if (!LoadComparison(host, 1, files[1], QString(),
                                 LoadOpening(1, QStringLiteral("Fehler beim Aufruf von"))))
                 return false;
             host.UpdateSystemState();
         }
-        if (files.size() > 2 && !files[1].isEmpty() && !files[2].isEmpty()) {
+        if (files.size() > 2 && !files[1].isEmpty() && !files[2].isEmpty() && host.LoadState() >= 20) {
             if (!LoadComparison(host, 2, files[2], QString(),
                                 LoadOpening(2, QStringLiteral("Fehler beim Aufruf von"))))
                 return false;

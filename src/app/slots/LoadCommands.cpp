@@ -197,13 +197,15 @@ void TLoadCommands::RunRef() {
         return slots_.LoadState >= kLoadStateRef && slots_.Ref().TourInfo.RecMode != RecModeJogging;
     };
     const bool wantAdd1 = ((tours && selected.size() > 1) || (script && list.size() > 1)) && !list[1].isEmpty();
-    if (!wantAdd1 || !referenceShown()) return;
-    if (!LoadRefAddSlot(TSlotId::Add1, list[1])) return;
+    if (wantAdd1 && referenceShown()) {
+        if (!LoadRefAddSlot(TSlotId::Add1, list[1])) return;
 
-    const bool wantAdd2 = ((tours && selected.size() > 2) || (script && list.size() > 2)) && !list[2].isEmpty();
-    // Comparison tour 2 only ever joins a loaded comparison tour 1.
-    if (wantAdd2 && slots_.LoadState >= kLoadStateAdd1) {
-        if (!LoadRefAddSlot(TSlotId::Add2, list[2])) return;
+        const bool wantAdd2 =
+            ((tours && selected.size() > 2) || (script && list.size() > 2)) && !list[2].isEmpty();
+        // Comparison tour 2 only ever joins a loaded comparison tour 1.
+        if (wantAdd2 && slots_.LoadState >= kLoadStateAdd1) {
+            if (!LoadRefAddSlot(TSlotId::Add2, list[2])) return;
+        }
     }
 
     if (view_.LoadOptions().SynchronizeDialogs) slots_.AddDialogFileName = slots_.RefDialogFileName;
