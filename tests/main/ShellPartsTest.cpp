@@ -154,10 +154,29 @@ TEST(MainActionsTable, CaptionsHintsAndShortcutsOfTheCommands)
         ASSERT_NE(a.ByCmd[i], nullptr) << i;
     EXPECT_EQ(a[TCmd::DeleteAdd]->text(), "Vergleichstour löschen");
     EXPECT_EQ(a[TCmd::DeleteAdd]->iconText(), "löschen");
+    // The long hints that reach the status bar, as the user reads them.
+    const std::pair<QAction*, QString> hints[] = {
+        {a[TCmd::DeleteAdd], "letzte Vergleichsdatei löschen"},
+        {a[TCmd::Reload], "Aktuell geöffnete TUR-Dateien neu öffnen und Programm in den Grundzustand setzen"},
+        {a.actSwap, "\"Spiegeln\" des Höhenprofils"},
+        {a[TCmd::AddInfo], "Blendet automatisch zusätzliches Hinweis-Fenster mit akt. Position, Puls etc. und "
+                           "Vergleich z.B. der Pulskurven ein"},
+        {a[TCmd::AddMinMax], "Blendet automatisch Anzeige zusätzlicher Daten wie Ort der max. Steigung, Puls, "
+                             "Geschwindigkeit etc.ein"},
+        {a[TCmd::WKg], "Leistung pro Gewicht (\"Leistungsgewicht\")"},
+        {a[TCmd::Cat], "Sucht alle Anstiege und teilt ihnen eine Bergkategoriewertung zu"},
+        {a[TCmd::SaveScript], "geöffnetet Tour-Dateinamen in HAC Scriptdatei (ASCII-Text im INI-Format) speichern"},
+        {a[TCmd::HRRanges], "Zeigt, in welchen Pulsbereichen während der Tour gefahren wurde"},
+        {a[TCmd::MoveMode], "Höhenprofilkurven können in der Grafik verschoben werden (\"Hand\"-Cursor)"},
+        {a[TCmd::Undo], "Macht letzte Verschiebungsaktion rückgängig"},
+        {a[TCmd::CommonZoom], "Passt Grafik auf gemeinsamen Bereich aller Touren (km-Achse) an"},
+        {a[TCmd::FindNextSection], "auf nächsten Teilabschnitt zoomen"},
+    };
+    for (const auto& [action, hint] : hints)
+        EXPECT_EQ(action->statusTip(), hint) << action->objectName().toStdString();
     EXPECT_EQ(a[TCmd::DeleteAdd]->toolTip(), "letzte Vergleichsdatei löschen");
-    EXPECT_EQ(a[TCmd::Reload]->statusTip(),
-              "Aktuell geöffnete TUR-Dateien neu öffnen und Programm in den Grundzustand setzen");
-    EXPECT_EQ(a.actSwap->toolTip(), "\"Spiegeln\" des Höhenprofils");
+    EXPECT_EQ(a.tbrChart->toolTip(), "Einblenden des Fadenkreuzes mit STRG und gedrückter linker Maustaste "
+                                     "(rechte Maustaste für neuen Startpunkt)");
     EXPECT_EQ(a[TCmd::FindNextSlope]->shortcut(), QKeySequence(Qt::Key_F5));
     EXPECT_EQ(a[TCmd::FindNextSlope]->statusTip(), "auf nächsten Anstieg zoomen");
     EXPECT_EQ(a[TCmd::FindNextSection]->shortcut(), QKeySequence(Qt::Key_F6));

@@ -148,11 +148,13 @@ TMainActions CreateMainActions(QMainWindow* w)
                                                   std::nullopt, true}));
     A[TCmd::ScaleAuto]->setChecked(true);
     cmd(TCmd::AddInfo, {"actViewAddInfo", QStringLiteral("zusätzliche Auswertung"),
-                        QStringLiteral("Fenster mit den Werten an der Mausposition ein/aus"), {}, std::nullopt, true});
+                        QStringLiteral("Blendet automatisch zusätzliches Hinweis-Fenster mit akt. Position, Puls etc. und "
+                                       "Vergleich z.B. der Pulskurven ein"), {}, std::nullopt, true});
     cmd(TCmd::AddInfoAtCursor, {"actViewAddInfoAtCursor", QStringLiteral("Fenster am Cursor"),
                                 QStringLiteral("Auswertungsfenster folgt dem Mauszeiger"), {}, std::nullopt, true});
     cmd(TCmd::AddMinMax, {"actViewAddMinMax", QStringLiteral("autom. min./max. Punkte"),
-                          QStringLiteral("Extremwerte der Touren automatisch markieren"), {}, std::nullopt, true});
+                          QStringLiteral("Blendet automatisch Anzeige zusätzlicher Daten wie Ort der max. Steigung, Puls, "
+                                         "Geschwindigkeit etc.ein"), {}, std::nullopt, true});
     cmd(TCmd::CursorFang, {"actCursorFang", QStringLiteral("Fadenkreuz fangen"),
                            QStringLiteral("Fadenkreuz rastet auf der gewählten Kurve ein"), {}, std::nullopt, true});
     A.SnapGroup = new QActionGroup(w);
@@ -198,7 +200,7 @@ TMainActions CreateMainActions(QMainWindow* w)
                         true});
     cmd(TCmd::Speed, {"actSpeed", QStringLiteral("Geschwindigkeit..."), QStringLiteral("Geschwindigkeitsdaten"), {},
                       std::nullopt, true});
-    cmd(TCmd::WKg, {"actWKg", QStringLiteral("Leistungsgewicht..."), QStringLiteral("Leistung pro kg Gewicht"), {},
+    cmd(TCmd::WKg, {"actWKg", QStringLiteral("Leistungsgewicht..."), QStringLiteral("Leistung pro Gewicht (\"Leistungsgewicht\")"), {},
                     std::nullopt, true});
     cmd(TCmd::Temp, {"actTemp", QStringLiteral("Temperatur..."), QStringLiteral("Temperaturdaten"), {}, std::nullopt,
                      true});
@@ -295,7 +297,8 @@ TMainActions CreateMainActions(QMainWindow* w)
     small.setPointSizeF(small.pointSizeF() * 0.9);
     A.tbrChart->setFont(small);
     A.tbrChart->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    A.tbrChart->setToolTip(QStringLiteral("Fadenkreuz - Cursor"));
+    A.tbrChart->setToolTip(QStringLiteral(
+        "Einblenden des Fadenkreuzes mit STRG und gedrückter linker Maustaste (rechte Maustaste für neuen Startpunkt)"));
     A.tbrChart->addActions({A[TCmd::Unzoom], A[TCmd::CommonZoom], A[TCmd::FindNextSlope],
                             A[TCmd::FindNextSection]});
     A.tbrChart->addSeparator();
