@@ -19,11 +19,11 @@ struct TFolder {
     TErrorLog Log{Dir.filePath("bench.log")};
     TFolder() {
         for (int i = 0; i < TourCount; ++i) {
-            turgen::TurFileSpec spec = turgen::MakeSyntheticTour(SamplesPerTour, static_cast<unsigned>(i + 1));
-            spec.TourName = "Tour " + std::to_string((i * 7919) % TourCount);
-            spec.StartDate = std::to_string(1 + i % 28) + "." + std::to_string(1 + i % 12) + "." +
+            turgen::TurFileSpec tourFile = turgen::MakeSyntheticTour(SamplesPerTour, static_cast<unsigned>(i + 1));
+            tourFile.TourName = "Tour " + std::to_string((i * 7919) % TourCount);
+            tourFile.StartDate = std::to_string(1 + i % 28) + "." + std::to_string(1 + i % 12) + "." +
                              std::to_string(2000 + i % 20);
-            turgen::WriteTurFile(Dir.filePath(QString("tour%1.tur").arg(i, 4, 10, QChar('0'))).toStdString(), spec);
+            turgen::WriteTurFile(Dir.filePath(QString("tour%1.tur").arg(i, 4, 10, QChar('0'))).toStdString(), tourFile);
         }
     }
     QString AnyFile() const { return Dir.filePath("tour0000.tur"); }

@@ -44,10 +44,10 @@ struct TBenchWindow {
     {
         qputenv("ROVANTA_CONFIG_DIR", Config.path().toUtf8());
         for (int i = 0; i < 3; ++i) {
-            turgen::TurFileSpec spec = turgen::MakeSyntheticTour(DaySamples, 11 + i);
-            spec.TourName = "Tagestour " + std::to_string(i + 1);
+            turgen::TurFileSpec tourFile = turgen::MakeSyntheticTour(DaySamples, 11 + i);
+            tourFile.TourName = "Tagestour " + std::to_string(i + 1);
             Files[i] = Tours.filePath(QStringLiteral("tag%1.tur").arg(i + 1));
-            turgen::WriteTurFile(QFile::encodeName(Files[i]).toStdString(), spec);
+            turgen::WriteTurFile(QFile::encodeName(Files[i]).toStdString(), tourFile);
         }
         Window = std::make_unique<TfrmMain>();
         Window->SetMessageBoxes(&Boxes);

@@ -242,9 +242,9 @@ TEST_F(MainChartsTest, ScreenshotOfToursReadFromTurFiles) {
     TTourInfo info[3];
     TBikerInfo biker[3];
     for (int i = 0; i < 3; ++i) {
-        turgen::TurFileSpec spec = turgen::MakeSyntheticTour(1200 + 150 * i, 7 + i);
-        spec.TourName = "Gelesene Tour " + std::to_string(i + 1);
-        ExtractTURData(turgen::BuildTurFile(spec), hac[i], info[i], biker[i], false);
+        turgen::TurFileSpec tourFile = turgen::MakeSyntheticTour(1200 + 150 * i, 7 + i);
+        tourFile.TourName = "Gelesene Tour " + std::to_string(i + 1);
+        ExtractTURData(turgen::BuildTurFile(tourFile), hac[i], info[i], biker[i], false);
     }
     options.ZoneMaxPulse = 185;
     options.ZoneRestPulse = 55;

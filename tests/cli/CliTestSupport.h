@@ -37,9 +37,9 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    std::string Write(const turgen::TurFileSpec& spec, const std::string& name = "tour.tur") {
+    std::string Write(const turgen::TurFileSpec& tourFile, const std::string& name = "tour.tur") {
         const std::string path = (dir_ / name).string();
-        turgen::WriteTurFile(path, spec);
+        turgen::WriteTurFile(path, tourFile);
         return path;
     }
 
@@ -65,7 +65,7 @@ inline std::vector<std::string> KeysOf(const nlohmann::ordered_json& object) {
 // A tour ridden at a constant pace on the flat: 20 s samples, Speed km/h,
 // with zero-speed samples from StopFrom for StopCount samples.
 inline turgen::TurFileSpec SteadyTour(int samples, double speedKmh, int stopFrom = -1, int stopCount = 0) {
-    turgen::TurFileSpec spec;
+    turgen::TurFileSpec tourFile;
     double distance10m = 0;
     for (int i = 0; i < samples; ++i) {
         const bool stopped = i >= stopFrom && i < stopFrom + stopCount;
@@ -77,7 +77,7 @@ inline turgen::TurFileSpec SteadyTour(int samples, double speedKmh, int stopFrom
         r.HeartRate = 140;
         r.Cadence = stopped ? 0 : 85;
         r.Temperature = 18;
-        spec.Records.push_back(r);
+        tourFile.Records.push_back(r);
     }
-    return spec;
+    return tourFile;
 }

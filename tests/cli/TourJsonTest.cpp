@@ -14,22 +14,22 @@ namespace {
 // a negative temperature, a heart rate above 127, a marker between samples,
 // and texts with umlauts and the five bytes Windows-1252 leaves undefined.
 turgen::TurFileSpec SmallTour() {
-    turgen::TurFileSpec spec;
-    spec.FwMajor = "4", spec.FwMinor = "2", spec.FwBuild = "17";
-    spec.TourName = "\xDC" "ber den Pa\xDF";
-    spec.StartPlace = "Bad Reichenhall";
-    spec.EndPlace = "K\xF6nigssee \x81\x8D\x8F\x90\x9D \x80";
-    spec.StartDate = "02.06.2024", spec.StartTime = "09:30";
-    spec.Notes = {"Notiz \xE4\xF6\xFC", "zweite Zeile"};
-    spec.LastName = "M\xFCller", spec.FirstName = "J\xFCrgen", spec.BirthDate = "25.07.1978";
-    spec.Club = "RSV Gr\xFCn-Wei\xDF", spec.Material = "Rennrad", spec.MaterialWeightLine = "11";
-    spec.WeightLine = "72", spec.MaxPulseLine = "188", spec.RestPulseLine = "52";
-    spec.Records = {
+    turgen::TurFileSpec tourFile;
+    tourFile.FwMajor = "4", tourFile.FwMinor = "2", tourFile.FwBuild = "17";
+    tourFile.TourName = "\xDC" "ber den Pa\xDF";
+    tourFile.StartPlace = "Bad Reichenhall";
+    tourFile.EndPlace = "K\xF6nigssee \x81\x8D\x8F\x90\x9D \x80";
+    tourFile.StartDate = "02.06.2024", tourFile.StartTime = "09:30";
+    tourFile.Notes = {"Notiz \xE4\xF6\xFC", "zweite Zeile"};
+    tourFile.LastName = "M\xFCller", tourFile.FirstName = "J\xFCrgen", tourFile.BirthDate = "25.07.1978";
+    tourFile.Club = "RSV Gr\xFCn-Wei\xDF", tourFile.Material = "Rennrad", tourFile.MaterialWeightLine = "11";
+    tourFile.WeightLine = "72", tourFile.MaxPulseLine = "188", tourFile.RestPulseLine = "52";
+    tourFile.Records = {
         {0, 0, 500, 120, 80, 15},  {20, 10, 502, 130, 82, 14},  {40, 25, 505, 200, 0, -3},
         {40, 30, 505, 150, 90, -3}, {60, 40, 507, 151, 91, -2},
     };
-    spec.Markers = {{29, "Passh\xF6he \x81\x8D\x8F\x90\x9D"}};
-    return spec;
+    tourFile.Markers = {{29, "Passh\xF6he \x81\x8D\x8F\x90\x9D"}};
+    return tourFile;
 }
 
 const std::vector<std::string> kTourInfoKeys = {
@@ -194,12 +194,12 @@ TEST(TourJsonRecords, NonFiniteValuesBecomeNull) {
 // A block cut short: exit status 2, the reader's message, and the records as
 // far as they were read.
 TEST_F(TourJsonTest, ReaderErrorStillPrintsTheRecordsRead) {
-    turgen::TurFileSpec spec = SmallTour();
-    spec.DataCountLine = "8";  // three more than the file holds
-    spec.AfterRecords = "";
-    spec.Markers.clear();
-    spec.MarkerCountLine = "";
-    const std::string text = turgen::BuildTurFile(spec);
+    turgen::TurFileSpec tourFile = SmallTour();
+    tourFile.DataCountLine = "8";  // three more than the file holds
+    tourFile.AfterRecords = "";
+    tourFile.Markers.clear();
+    tourFile.MarkerCountLine = "";
+    const std::string text = turgen::BuildTurFile(tourFile);
     const std::string path = (dir_ / "cut.tur").string();
     {
         std::ofstream f(path, std::ios::binary);

@@ -152,10 +152,10 @@ TEST(TourSummary, EmptyPartsAndLongRides) {
 class SummaryCommand : public CliFileTest {};
 
 TEST_F(SummaryCommand, ReadsAndSummarisesATour) {
-    turgen::TurFileSpec spec = SteadyTour(60, 36, 20, 8);
-    spec.StartDate = "07.06.2024", spec.StartTime = "10:15";
-    spec.Markers = {{600, "Br\xFC" "cke"}};
-    const TCliRun run = RunCliCaptured({"summary", Write(spec)});
+    turgen::TurFileSpec tourFile = SteadyTour(60, 36, 20, 8);
+    tourFile.StartDate = "07.06.2024", tourFile.StartTime = "10:15";
+    tourFile.Markers = {{600, "Br\xFC" "cke"}};
+    const TCliRun run = RunCliCaptured({"summary", Write(tourFile)});
     ASSERT_EQ(run.Status, CliExitOk) << run.Err;
     EXPECT_TRUE(run.Err.empty());
     EXPECT_EQ(ValueOf(run.Out, "Datum"), "Freitag, 07.06.2024");

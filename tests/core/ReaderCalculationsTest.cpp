@@ -14,13 +14,13 @@ namespace {
 // 40 samples climbing 1 m per sample at 18 km/h, with one zero-speed sample
 // (index 20: the distance does not grow).
 TurFileSpec ClimbWithOneStop() {
-    TurFileSpec spec;
+    TurFileSpec tourFile;
     int distance = 0;
     for (int i = 0; i < 40; ++i) {
         if (i != 20) distance += 10;
-        spec.Records.push_back(Rec(i * 20, distance, static_cast<int16_t>(300 + i), 130));
+        tourFile.Records.push_back(Rec(i * 20, distance, static_cast<int16_t>(300 + i), 130));
     }
-    return spec;
+    return tourFile;
 }
 
 }  // namespace
@@ -75,11 +75,11 @@ TEST(ReaderCalculations, PassTheCalculationSettingsOn) {
 TEST(ReaderCalculations, AFailingCalculationStopsTheRunAndIsReportedUnlessJogging) {
     for (const char* mode : {"1", "0"}) {
         SCOPED_TRACE(mode);
-        TurFileSpec spec = ClimbWithOneStop();
-        spec.RecModeLine = mode;
-        spec.WeightLine = "300";  // not a byte: 0 kg
+        TurFileSpec tourFile = ClimbWithOneStop();
+        tourFile.RecModeLine = mode;
+        tourFile.WeightLine = "300";  // not a byte: 0 kg
         TReadTour t;
-        EXPECT_EQ(ReadSpec(spec, t, false),
+        EXPECT_EQ(ReadSpec(tourFile, t, false),
                   mode[0] == '1'
                       ? "Weight of biker is zero!\r\nFunction: CalculatePowersAndCED() in \r\nExtractTURFile()"
                       : "");

@@ -18,11 +18,11 @@ namespace {
 const std::string kReadError = "Stream read error in \r\nExtractTURFile()";
 
 TurFileSpec SmallTour() {
-    TurFileSpec spec;
-    spec.Records = turtest::SteadyRide(5);
-    spec.Notes = {"Notiz"};
-    spec.Markers = {{29, "A"}, {65, "B"}};
-    return spec;
+    TurFileSpec tourFile;
+    tourFile.Records = turtest::SteadyRide(5);
+    tourFile.Notes = {"Notiz"};
+    tourFile.Markers = {{29, "A"}, {65, "B"}};
+    return tourFile;
 }
 
 }  // namespace
@@ -30,11 +30,11 @@ TurFileSpec SmallTour() {
 TEST(ReaderRobustness, DataCountBeyondTheFileReadsTheWholeRecordsThenFails) {
     // Two billion data sets would need 40 GB; the file holds three records.
     for (const char* count : {"2000000000", "2147483647", "4"}) {
-        TurFileSpec spec;
-        spec.Records = {Rec(0, 0, 100), Rec(20, 10, 101), Rec(40, 25, 102)};
-        spec.DataCountLine = count;
+        TurFileSpec tourFile;
+        tourFile.Records = {Rec(0, 0, 100), Rec(20, 10, 101), Rec(40, 25, 102)};
+        tourFile.DataCountLine = count;
         TReadTour t;
-        EXPECT_EQ(ReadSpec(spec, t), kReadError) << count;
+        EXPECT_EQ(ReadSpec(tourFile, t), kReadError) << count;
         ASSERT_EQ(t.HacBase.Length(), 3) << count;
         EXPECT_DOUBLE_EQ(t.HacBase[2].dDistance, 0.25);
         EXPECT_NEAR(t.HacBase[2].dSpeed, 27, 1e-9);
@@ -43,36 +43,36 @@ TEST(ReaderRobustness, DataCountBeyondTheFileReadsTheWholeRecordsThenFails) {
 
 TEST(ReaderRobustness, HugeNoticeAndMarkerCountsEndAtTheEndOfTheData) {
     {
-        TurFileSpec spec = SmallTour();
-        spec.NoticeCountLine = "2000000000";
+        TurFileSpec tourFile = SmallTour();
+        tourFile.NoticeCountLine = "2000000000";
         TReadTour t;
-        EXPECT_EQ(ReadSpec(spec, t), kReadError);
+        EXPECT_EQ(ReadSpec(tourFile, t), kReadError);
     }
     {
-        TurFileSpec spec = SmallTour();
-        spec.MarkerCountLine = "2147483647";
+        TurFileSpec tourFile = SmallTour();
+        tourFile.MarkerCountLine = "2147483647";
         TReadTour t;
-        EXPECT_EQ(ReadSpec(spec, t), kReadError);
+        EXPECT_EQ(ReadSpec(tourFile, t), kReadError);
         EXPECT_EQ(t.HacBase[1].MarkerText, "A");
         EXPECT_EQ(t.HacBase[3].MarkerText, "B");
     }
 }
 
 TEST(ReaderRobustness, MarkerTimesNearTheIntegerLimitAreBeyondTheTour) {
-    TurFileSpec spec = SmallTour();
-    spec.Markers = {{INT_MAX, "x"}, {INT_MAX - 9, "y"}, {INT_MAX - 10, "z"}, {29, "ok"}};
+    TurFileSpec tourFile = SmallTour();
+    tourFile.Markers = {{INT_MAX, "x"}, {INT_MAX - 9, "y"}, {INT_MAX - 10, "z"}, {29, "ok"}};
     TReadTour t;
-    ASSERT_EQ(ReadSpec(spec, t), "");
+    ASSERT_EQ(ReadSpec(tourFile, t), "");
     for (int i = 0; i < 5; ++i) EXPECT_EQ(t.HacBase[i].MarkerText, i == 1 ? "ok" : "") << i;
 }
 
 TEST(ReaderRobustness, ExtremeRecordValuesGiveFiniteSpeedsAndMarkers) {
-    TurFileSpec spec;
-    spec.Records = {Rec(INT_MIN, INT_MIN, 100), Rec(INT_MAX, INT_MAX, 100), Rec(0, -5, 100),
+    TurFileSpec tourFile;
+    tourFile.Records = {Rec(INT_MIN, INT_MIN, 100), Rec(INT_MAX, INT_MAX, 100), Rec(0, -5, 100),
                     Rec(20, INT_MAX, 100), Rec(40, INT_MIN, 100)};
-    spec.Markers = {{10, "a"}, {30, "b"}, {70, "c"}, {79, "d"}};
+    tourFile.Markers = {{10, "a"}, {30, "b"}, {70, "c"}, {79, "d"}};
     TReadTour t;
-    ASSERT_EQ(ReadSpec(spec, t), "");
+    ASSERT_EQ(ReadSpec(tourFile, t), "");
     // The time step from INT_MIN to INT_MAX is positive; 32 bits would wrap.
     EXPECT_DOUBLE_EQ(t.HacBase[1].dSpeed, (INT_MAX / 100.0 - INT_MIN / 100.0) / 4294967295.0 * 3600);
     EXPECT_EQ(t.HacBase[2].dSpeed, -1);

@@ -18,9 +18,9 @@ TDateTime Date(int y, int m, int d) { return *TryEncodeDate(y, m, d); }
 TDateTime Secs(double s) { return s / 86400.0; }
 
 TurFileSpec SmallTour() {
-    TurFileSpec spec;
-    spec.Records = turtest::SteadyRide(5);
-    return spec;
+    TurFileSpec tourFile;
+    tourFile.Records = turtest::SteadyRide(5);
+    return tourFile;
 }
 
 }  // namespace
@@ -38,31 +38,31 @@ TEST(ReadStreamLine, SplitsAtLfOnlyAndFailsPastTheEnd) {
 }
 
 TEST(ExtractTURFile, ReadsTheHeaderAndRiderFields) {
-    TurFileSpec spec = SmallTour();
-    spec.FwMajor = "4";
-    spec.FwMinor = "02";
-    spec.FwBuild = "x7";
-    spec.TourName = "Über den Berg";
-    spec.StartPlace = "Köln";
-    spec.EndPlace = "Bonn";
-    spec.StartDate = "01.06.2024";
-    spec.StartTime = "09:05";
-    spec.Notes = {"erste Zeile", " zweite "};
-    spec.DistanceLine = "4321";
-    spec.DurationLine = "90061";  // 1 day 1:01:01
-    spec.RecModeLine = "2";
-    spec.LastName = "Muster";
-    spec.FirstName = "Erika";
-    spec.BirthDate = "25.07.1978";
-    spec.Club = "RSV Köln";
-    spec.WeightLine = "68";
-    spec.MaxPulseLine = "190";
-    spec.RestPulseLine = "48";
-    spec.Material = "Crosser";
-    spec.MaterialWeightLine = "9";
+    TurFileSpec tourFile = SmallTour();
+    tourFile.FwMajor = "4";
+    tourFile.FwMinor = "02";
+    tourFile.FwBuild = "x7";
+    tourFile.TourName = "Über den Berg";
+    tourFile.StartPlace = "Köln";
+    tourFile.EndPlace = "Bonn";
+    tourFile.StartDate = "01.06.2024";
+    tourFile.StartTime = "09:05";
+    tourFile.Notes = {"erste Zeile", " zweite "};
+    tourFile.DistanceLine = "4321";
+    tourFile.DurationLine = "90061";  // 1 day 1:01:01
+    tourFile.RecModeLine = "2";
+    tourFile.LastName = "Muster";
+    tourFile.FirstName = "Erika";
+    tourFile.BirthDate = "25.07.1978";
+    tourFile.Club = "RSV Köln";
+    tourFile.WeightLine = "68";
+    tourFile.MaxPulseLine = "190";
+    tourFile.RestPulseLine = "48";
+    tourFile.Material = "Crosser";
+    tourFile.MaterialWeightLine = "9";
 
     TReadTour t;
-    ASSERT_EQ(ReadSpec(spec, t), "");
+    ASSERT_EQ(ReadSpec(tourFile, t), "");
     const TDateTime start = Date(2024, 6, 1) + Secs(9 * 3600 + 5 * 60);
     EXPECT_EQ(t.BikerInfo.Firmware, "4.02.x7");
     EXPECT_EQ(t.TourInfo.TourName, "Über den Berg");
@@ -90,10 +90,10 @@ TEST(ExtractTURFile, RiderBytesTakeOnly0To255) {
         {"0", 0}, {"255", 255}, {"256", 0}, {"300", 0}, {"-1", 0}, {" 75", 75}, {"75 ", 0}, {"x", 0}, {"", 0},
     };
     for (const auto& [line, value] : cases) {
-        TurFileSpec spec = SmallTour();
-        spec.WeightLine = spec.MaxPulseLine = spec.RestPulseLine = spec.MaterialWeightLine = line;
+        TurFileSpec tourFile = SmallTour();
+        tourFile.WeightLine = tourFile.MaxPulseLine = tourFile.RestPulseLine = tourFile.MaterialWeightLine = line;
         TReadTour t;
-        ASSERT_EQ(ReadSpec(spec, t), "") << line;
+        ASSERT_EQ(ReadSpec(tourFile, t), "") << line;
         EXPECT_EQ(t.BikerInfo.BikerWeight, value) << line;
         EXPECT_EQ(t.BikerInfo.MaxPulse, value) << line;
         EXPECT_EQ(t.BikerInfo.RestPulse, value) << line;
@@ -106,31 +106,31 @@ TEST(ExtractTURFile, RecordingModeComparesTheWholeLine) {
         {"0", 0}, {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"1 ", 4}, {" 1", 4}, {"01", 4}, {"", 4}, {"1\r", 4},
     };
     for (const auto& [line, mode] : cases) {
-        TurFileSpec spec = SmallTour();
-        spec.RecModeLine = line;
+        TurFileSpec tourFile = SmallTour();
+        tourFile.RecModeLine = line;
         TReadTour t;
-        ASSERT_EQ(ReadSpec(spec, t), "") << line;
+        ASSERT_EQ(ReadSpec(tourFile, t), "") << line;
         EXPECT_EQ(t.TourInfo.RecMode, mode) << '"' << line << '"';
     }
 }
 
 TEST(ExtractTURFile, UnusableDatesDistanceAndDurationGiveDefaults) {
-    TurFileSpec spec = SmallTour();
-    spec.StartDate = "irgendwann";
-    spec.BirthDate = "1978";
-    spec.DistanceLine = "12,5";
-    spec.DurationLine = "-20";  // a negative duration keeps EndTime cleared
+    TurFileSpec tourFile = SmallTour();
+    tourFile.StartDate = "irgendwann";
+    tourFile.BirthDate = "1978";
+    tourFile.DistanceLine = "12,5";
+    tourFile.DurationLine = "-20";  // a negative duration keeps EndTime cleared
     TReadTour t;
-    ASSERT_EQ(ReadSpec(spec, t), "");
+    ASSERT_EQ(ReadSpec(tourFile, t), "");
     EXPECT_DOUBLE_EQ(t.TourInfo.StartTime, Date(2003, 1, 1));
     EXPECT_DOUBLE_EQ(t.BikerInfo.BirthDate, Date(2003, 1, 1));
     EXPECT_EQ(t.TourInfo.dDistance, -1);
     EXPECT_EQ(t.TourInfo.EndTime, 0);
 
-    spec.StartDate = "31.12.2023";
-    spec.StartTime = "23:59";
-    spec.DurationLine = "120";
-    ASSERT_EQ(ReadSpec(spec, t), "");
+    tourFile.StartDate = "31.12.2023";
+    tourFile.StartTime = "23:59";
+    tourFile.DurationLine = "120";
+    ASSERT_EQ(ReadSpec(tourFile, t), "");
     EXPECT_DOUBLE_EQ(t.TourInfo.EndTime, Date(2024, 1, 1) + Secs(60));
 }
 
@@ -143,12 +143,12 @@ TEST(ExtractTURFile, NoticeLines) {
         {"3", {"a", "", "c\r"}, "a\r\n\r\nc\r\r\n"},
     };
     for (const Case& c : cases) {
-        TurFileSpec spec = SmallTour();
-        spec.NoticeCountLine = c.count;
-        spec.Notes = c.lines;
-        spec.DistanceLine = "777";  // shows that the following lines stay in step
+        TurFileSpec tourFile = SmallTour();
+        tourFile.NoticeCountLine = c.count;
+        tourFile.Notes = c.lines;
+        tourFile.DistanceLine = "777";  // shows that the following lines stay in step
         TReadTour t;
-        ASSERT_EQ(ReadSpec(spec, t), "") << c.count;
+        ASSERT_EQ(ReadSpec(tourFile, t), "") << c.count;
         EXPECT_EQ(t.TourInfo.Notes, c.notes) << c.count;
         EXPECT_DOUBLE_EQ(t.TourInfo.dDistance, 7.77) << c.count;
         EXPECT_EQ(t.BikerInfo.LastName, "Muster") << c.count;
@@ -157,61 +157,61 @@ TEST(ExtractTURFile, NoticeLines) {
 
 TEST(ExtractTURFile, RejectsAnUnusableNoticeCount) {
     for (const char* count : {"-1", "x", "", "2\r"}) {
-        TurFileSpec spec = SmallTour();
-        spec.NoticeCountLine = count;
+        TurFileSpec tourFile = SmallTour();
+        tourFile.NoticeCountLine = count;
         TReadTour t;
-        EXPECT_EQ(ReadSpec(spec, t), "Invalid number of notice lines\r\nFunction: ExtractTURFile()") << count;
+        EXPECT_EQ(ReadSpec(tourFile, t), "Invalid number of notice lines\r\nFunction: ExtractTURFile()") << count;
     }
 }
 
 TEST(ExtractTURFile, CrLfFileFailsAtTheNoticeCountKeepingWhatWasRead) {
-    TurFileSpec spec = SmallTour();
-    spec.LineEnd = "\r\n";
+    TurFileSpec tourFile = SmallTour();
+    tourFile.LineEnd = "\r\n";
     TReadTour t;
-    EXPECT_EQ(ReadSpec(spec, t), "Invalid number of notice lines\r\nFunction: ExtractTURFile()");
+    EXPECT_EQ(ReadSpec(tourFile, t), "Invalid number of notice lines\r\nFunction: ExtractTURFile()");
     EXPECT_EQ(t.TourInfo.TourName, "Testtour\r");  // no roll back
     EXPECT_EQ(t.BikerInfo.Firmware, "3\r.1\r.1\r");
 }
 
 TEST(ExtractTURFile, LinesThatMustConvertRaiseTheConversionError) {
     {
-        TurFileSpec spec = SmallTour();
-        spec.DurationLine = "1h";
+        TurFileSpec tourFile = SmallTour();
+        tourFile.DurationLine = "1h";
         TReadTour t;
-        EXPECT_EQ(ReadSpec(spec, t), "'1h' is not a valid integer value in \r\nExtractTURFile()");
+        EXPECT_EQ(ReadSpec(tourFile, t), "'1h' is not a valid integer value in \r\nExtractTURFile()");
         EXPECT_EQ(t.TourInfo.TourName, "Testtour");
     }
     {
-        TurFileSpec spec = SmallTour();
-        spec.UnusedDurationLine = "";
+        TurFileSpec tourFile = SmallTour();
+        tourFile.UnusedDurationLine = "";
         TReadTour t;
-        EXPECT_EQ(ReadSpec(spec, t), "'' is not a valid integer value in \r\nExtractTURFile()");
+        EXPECT_EQ(ReadSpec(tourFile, t), "'' is not a valid integer value in \r\nExtractTURFile()");
         EXPECT_EQ(t.BikerInfo.MaterialWeight, 10);  // read before the failing line
     }
 }
 
 TEST(ExtractTURFile, RejectsAnUnusableDataCount) {
     for (const char* count : {"-1", "-7", "x", "3.5", ""}) {
-        TurFileSpec spec = SmallTour();
-        spec.DataCountLine = count;
+        TurFileSpec tourFile = SmallTour();
+        tourFile.DataCountLine = count;
         TReadTour t;
-        EXPECT_EQ(ReadSpec(spec, t), "Invalid number of dataset lines\r\nFunction: ExtractTURFile()") << count;
+        EXPECT_EQ(ReadSpec(tourFile, t), "Invalid number of dataset lines\r\nFunction: ExtractTURFile()") << count;
     }
 }
 
 TEST(ExtractTURFile, ReadsTheRecordsAndDerivesSpeeds) {
-    TurFileSpec spec;
-    spec.Records = {Rec(0, 0, -12, 255), Rec(20, 10, 799, 0), Rec(20, 30, 300), Rec(10, 40, 300),
+    TurFileSpec tourFile;
+    tourFile.Records = {Rec(0, 0, -12, 255), Rec(20, 10, 799, 0), Rec(20, 30, 300), Rec(10, 40, 300),
                     Rec(30, 60, 300), Rec(50, 61, 300)};
-    spec.Records[0].Cadence = -5;
-    spec.Records[0].Temperature = -20;
-    spec.Records[1].Cadence = 127;
-    spec.Records[1].Temperature = 45;
+    tourFile.Records[0].Cadence = -5;
+    tourFile.Records[0].Temperature = -20;
+    tourFile.Records[1].Cadence = 127;
+    tourFile.Records[1].Temperature = 45;
     TReadTour t;
     t.HacBase.SetLength(50);  // a longer array from an earlier tour
     t.HacBase[3].SlopeValid = t.HacBase[3].TempValid = t.HacBase[3].HRValid = true;
     t.HacBase[3].dPowerAir = 7;
-    ASSERT_EQ(ReadSpec(spec, t), "");
+    ASSERT_EQ(ReadSpec(tourFile, t), "");
     ASSERT_EQ(t.HacBase.Length(), 6);
     const THacBase& h = t.HacBase;
     EXPECT_EQ(h[0].Altitude, -12);
@@ -244,10 +244,10 @@ TEST(ExtractTURFile, SpeedsAreTheNearestDoubleOfTheExactQuotient) {
     struct Case { int32_t distance10m, secs; double speed; };
     const Case cases[] = {{15, 6, 90}, {19, 6, 114}, {21, 6, 126}, {11, 20, 19.8}, {22, 20, 39.6}};
     for (const Case& c : cases) {
-        TurFileSpec spec;
-        spec.Records = {Rec(0, 0, 100), Rec(c.secs, c.distance10m, 100), Rec(c.secs + 20, c.distance10m + 10, 100)};
+        TurFileSpec tourFile;
+        tourFile.Records = {Rec(0, 0, 100), Rec(c.secs, c.distance10m, 100), Rec(c.secs + 20, c.distance10m + 10, 100)};
         TReadTour t;
-        ASSERT_EQ(ReadSpec(spec, t), "");
+        ASSERT_EQ(ReadSpec(tourFile, t), "");
         EXPECT_EQ(t.HacBase[1].dSpeed, c.speed) << c.distance10m << " in " << c.secs << " s";
     }
 }
@@ -257,27 +257,27 @@ TEST(ExtractTURFile, NoOrOneDataSetFailsTheAltitudeCorrectionUnlessJogging) {
     const std::string info1 = "\r\n\r\nInfo: \r\nHacBase-Length: 1\r\nHacBase-Low: 0\r\nHacBase-High: 0";
     const std::string prefix = "Too less datasets in: \r\nCompensateAltitudes() in \r\nExtractTURFile()";
     for (int count : {0, 1}) {
-        TurFileSpec spec;
-        spec.Records = turtest::SteadyRide(count);
+        TurFileSpec tourFile;
+        tourFile.Records = turtest::SteadyRide(count);
         TReadTour t;
-        EXPECT_EQ(ReadSpec(spec, t), prefix + (count == 0 ? info0 : info1));
+        EXPECT_EQ(ReadSpec(tourFile, t), prefix + (count == 0 ? info0 : info1));
         EXPECT_EQ(t.HacBase.Length(), count);
         if (count == 1) {
             EXPECT_EQ(t.HacBase[0].dSpeed, 0);  // no neighbour to copy from
         }
 
-        spec.RecModeLine = "0";
-        spec.Markers = {{0, "Start"}};
-        EXPECT_EQ(ReadSpec(spec, t), count == 0 ? "" : "Too less datasets in \r\nExtractTURFile()");
+        tourFile.RecModeLine = "0";
+        tourFile.Markers = {{0, "Start"}};
+        EXPECT_EQ(ReadSpec(tourFile, t), count == 0 ? "" : "Too less datasets in \r\nExtractTURFile()");
         EXPECT_EQ(t.HacBase.Length(), count);
     }
 }
 
 TEST(ExtractTURFile, CorrectsHighAltitudesAlsoWithoutCalculations) {
-    TurFileSpec spec;
-    spec.Records = {Rec(0, 0, 800), Rec(20, 10, 801), Rec(40, 20, 1000)};
+    TurFileSpec tourFile;
+    tourFile.Records = {Rec(0, 0, 800), Rec(20, 10, 801), Rec(40, 20, 1000)};
     TReadTour t;
-    ASSERT_EQ(ReadSpec(spec, t, true), "");
+    ASSERT_EQ(ReadSpec(tourFile, t, true), "");
     EXPECT_EQ(t.HacBase[0].Altitude, 800);
     EXPECT_EQ(t.HacBase[1].Altitude, 802);
     EXPECT_EQ(t.HacBase[2].Altitude, 1002);
@@ -285,9 +285,9 @@ TEST(ExtractTURFile, CorrectsHighAltitudesAlsoWithoutCalculations) {
 
 TEST(ExtractTURFile, PlacesMarkersOnTheNearestSample) {
     // Speeds 18, 18, 36, 54, 54 km/h (the last copied from the one before).
-    TurFileSpec spec;
-    spec.Records = {Rec(0, 0, 100), Rec(20, 10, 110), Rec(40, 30, 130), Rec(60, 60, 120), Rec(80, 70, 125)};
-    spec.Markers = {{29, "A"},      // 39 div 20: set 1, 9 s after it
+    TurFileSpec tourFile;
+    tourFile.Records = {Rec(0, 0, 100), Rec(20, 10, 110), Rec(40, 30, 130), Rec(60, 60, 120), Rec(80, 70, 125)};
+    tourFile.Markers = {{29, "A"},      // 39 div 20: set 1, 9 s after it
                     {30, "B"},      // set 2, 10 s after set 1
                     {-3, "", false},  // no text line
                     {55, "C1"},     // set 3 ...
@@ -295,7 +295,7 @@ TEST(ExtractTURFile, PlacesMarkersOnTheNearestSample) {
                     {65, "C2"},     // ... overwritten by the later marker
                     {85, "E"}};     // after the last set: extrapolated
     TReadTour t;
-    ASSERT_EQ(ReadSpec(spec, t), "");
+    ASSERT_EQ(ReadSpec(tourFile, t), "");
     const THacBase& h = t.HacBase;
     struct Expect { int idx; const char* text; int secs; double km; double alt; };
     const Expect expected[] = {
@@ -317,43 +317,43 @@ TEST(ExtractTURFile, PlacesMarkersOnTheNearestSample) {
 }
 
 TEST(ExtractTURFile, MarkerWithoutDistanceStepTakesTheSampleAltitude) {
-    TurFileSpec spec;
-    spec.Records = {Rec(0, 0, 100), Rec(20, 10, 110), Rec(40, 10, 120), Rec(60, 20, 125)};
-    spec.Markers = {{25, "Ampel"}};
+    TurFileSpec tourFile;
+    tourFile.Records = {Rec(0, 0, 100), Rec(20, 10, 110), Rec(40, 10, 120), Rec(60, 20, 125)};
+    tourFile.Markers = {{25, "Ampel"}};
     TReadTour t;
-    ASSERT_EQ(ReadSpec(spec, t), "");
+    ASSERT_EQ(ReadSpec(tourFile, t), "");
     EXPECT_EQ(t.HacBase[1].MarkerText, "Ampel");
     EXPECT_NEAR(t.HacBase[1].dMarkerDistance, 0.1 + 5 / 3600.0 * 9, 1e-12);  // mean of 18 and 0 km/h
     EXPECT_EQ(t.HacBase[1].dMarkerAltitude, 110);
 }
 
 TEST(ExtractTURFile, MarkerSectionCountAndEnd) {
-    TurFileSpec spec = SmallTour();
-    spec.AfterRecords = "Rest der Zeile\n";  // skipped up to its LF
-    spec.Markers = {{20, "M1"}, {40, "M2"}};
+    TurFileSpec tourFile = SmallTour();
+    tourFile.AfterRecords = "Rest der Zeile\n";  // skipped up to its LF
+    tourFile.Markers = {{20, "M1"}, {40, "M2"}};
     TReadTour t;
-    ASSERT_EQ(ReadSpec(spec, t), "");
+    ASSERT_EQ(ReadSpec(tourFile, t), "");
     EXPECT_EQ(t.HacBase[1].MarkerText, "M1");
     EXPECT_EQ(t.HacBase[2].MarkerText, "M2");
 
     for (const char* count : {"x", "-1", "-9", ""}) {  // the marker section is skipped
-        spec.MarkerCountLine = count;
-        ASSERT_EQ(ReadSpec(spec, t), "") << count;
+        tourFile.MarkerCountLine = count;
+        ASSERT_EQ(ReadSpec(tourFile, t), "") << count;
         EXPECT_EQ(t.HacBase[1].MarkerText, "") << count;
     }
 
-    spec.MarkerCountLine = "3";  // announces more markers than the file holds
-    EXPECT_EQ(ReadSpec(spec, t), kReadError);
+    tourFile.MarkerCountLine = "3";  // announces more markers than the file holds
+    EXPECT_EQ(ReadSpec(tourFile, t), kReadError);
     EXPECT_EQ(t.HacBase[2].MarkerText, "M2");  // what was read stays
 }
 
 TEST(ExtractTURFile, MarkerOnTheOnlySetOfAJoggingTourFailsAfterTakingItsText) {
-    TurFileSpec spec;
-    spec.RecModeLine = "0";
-    spec.Records = {Rec(0, 50, 100)};
-    spec.Markers = {{5, "Los"}};
+    TurFileSpec tourFile;
+    tourFile.RecModeLine = "0";
+    tourFile.Records = {Rec(0, 50, 100)};
+    tourFile.Markers = {{5, "Los"}};
     TReadTour t;
-    EXPECT_EQ(ReadSpec(spec, t), "Too less datasets in \r\nExtractTURFile()");
+    EXPECT_EQ(ReadSpec(tourFile, t), "Too less datasets in \r\nExtractTURFile()");
     EXPECT_EQ(t.HacBase[0].MarkerText, "Los");
     EXPECT_DOUBLE_EQ(t.HacBase[0].MarkerTime, Secs(5));
     EXPECT_DOUBLE_EQ(t.HacBase[0].dMarkerDistance, 0.5);  // speed 0

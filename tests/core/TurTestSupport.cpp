@@ -24,10 +24,10 @@ std::string ReadFile(const std::string& path, TReadTour& tour, bool NoCalculatio
     return "";
 }
 
-std::string ReadSpec(const turgen::TurFileSpec& spec, TReadTour& tour, bool NoCalculations,
+std::string ReadSpec(const turgen::TurFileSpec& tourFile, TReadTour& tour, bool NoCalculations,
                      const TCalcSettings& settings) {
     const std::string path = TempPath("fixture.tur");
-    turgen::WriteTurFile(path, spec);
+    turgen::WriteTurFile(path, tourFile);
     std::string error;
     try {
         ExtractTURFile(path, tour.HacBase, tour.TourInfo, tour.BikerInfo, NoCalculations, settings);

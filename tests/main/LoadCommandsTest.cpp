@@ -88,9 +88,9 @@ protected:
         return env.Write(name, SmallTour(name.toStdString(), samples));
     }
     QString JoggingTour(const QString& name) {
-        auto spec = SmallTour("Lauf");
-        spec.RecModeLine = "0";
-        return env.Write(name, spec);
+        auto tourFile = SmallTour("Lauf");
+        tourFile.RecModeLine = "0";
+        return env.Write(name, tourFile);
     }
     QString Script(const QString& name, const QString& body) {
         return env.WriteText(name, ("[HAC_Script]\r\n" + body).toUtf8());

@@ -103,11 +103,11 @@ protected:
 
     QString Tour(const QString& name, int samples, unsigned seed, const std::string& rider)
     {
-        turgen::TurFileSpec spec = turgen::MakeSyntheticTour(samples, seed);
-        spec.TourName = name.toStdString();
-        spec.LastName = rider;
+        turgen::TurFileSpec tourFile = turgen::MakeSyntheticTour(samples, seed);
+        tourFile.TourName = name.toStdString();
+        tourFile.LastName = rider;
         const QString path = Tours.filePath(name + QStringLiteral(".tur"));
-        turgen::WriteTurFile(QFile::encodeName(path).toStdString(), spec);
+        turgen::WriteTurFile(QFile::encodeName(path).toStdString(), tourFile);
         return path;
     }
 
@@ -461,11 +461,11 @@ TEST_F(MainFormTest, NextAndPreviousFileWalkTheFolderAndWrapAround)
 // curve stays where it was moved.
 TEST_F(MainFormTest, FilteredHeartRateViewRefiltersTheReferenceAndKeepsItsMove)
 {
-    turgen::TurFileSpec spec = turgen::MakeSyntheticTour(300, 4);
+    turgen::TurFileSpec tourFile = turgen::MakeSyntheticTour(300, 4);
     for (int i = 100; i < 104; ++i)
-        spec.Records[static_cast<size_t>(i)].HeartRate = 250;  // above the upper limit
+        tourFile.Records[static_cast<size_t>(i)].HeartRate = 250;  // above the upper limit
     const QString path = Tours.filePath(QStringLiteral("spitzen.tur"));
-    turgen::WriteTurFile(QFile::encodeName(path).toStdString(), spec);
+    turgen::WriteTurFile(QFile::encodeName(path).toStdString(), tourFile);
     auto w = Start({path});
     ASSERT_EQ(w->Slots().LoadState, 10);
     QAction* filter = w->Actions()[TCmd::FilterHR];

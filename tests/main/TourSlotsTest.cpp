@@ -26,9 +26,9 @@ protected:
         return env.Write(name, SmallTour(tourName, samples, std::move(markers)));
     }
     QString JoggingTour(const QString& name) {
-        auto spec = SmallTour("Lauf");
-        spec.RecModeLine = "0";
-        return env.Write(name, spec);
+        auto tourFile = SmallTour("Lauf");
+        tourFile.RecModeLine = "0";
+        return env.Write(name, tourFile);
     }
     // Reference and two comparison tours, LoadState 30.
     void LoadThree() {
@@ -153,9 +153,9 @@ TEST_F(TourSlotsTest, MissingFileRaisesBeforeAnythingChanges) {
 }
 
 TEST_F(TourSlotsTest, ReaderErrorIsLoggedNotShownAndTheTourIsShownAsRead) {
-    auto spec = SmallTour("Kaputt", 30);
-    spec.DataCountLine = "40";  // the file ends before the announced data sets
-    const QString file = env.Write("kaputt.tur", spec);
+    auto tourFile = SmallTour("Kaputt", 30);
+    tourFile.DataCountLine = "40";  // the file ends before the announced data sets
+    const QString file = env.Write("kaputt.tur", tourFile);
     env.Clock.Ticks = 123456;
     tours.DoLoadRefTUR(file, true);
 
@@ -169,7 +169,7 @@ TEST_F(TourSlotsTest, ReaderErrorIsLoggedNotShownAndTheTourIsShownAsRead) {
     EXPECT_TRUE(entries[0].second.startsWith("Stream read error")) << entries[0].second.toStdString();
 
     // The comparison loads log under their own sections.
-    env.Write("kaputt2.tur", spec);
+    env.Write("kaputt2.tur", tourFile);
     tours.DoLoadAdd1TUR(file);
     tours.DoLoadAdd2TUR(env.Path("kaputt2.tur"));
     EXPECT_EQ(env.LogFile().ReadSectionValues("Exception_ExtractTURFile_DoLoadAdd1TUR").size(), 1u);
@@ -183,9 +183,9 @@ TEST_F(TourSlotsTest, UnwritableLogPutsTheReaderErrorIntoTheStatusBar) {
     TErrorLog badLog(env.Path("ordner.log"), env.Clock);
     TTourSlots other(view, env.Messages, badLog, env.Path("rovanta.ini"));
     view.Slots = &other;
-    auto spec = SmallTour("Kaputt", 30);
-    spec.DataCountLine = "40";
-    other.DoLoadRefTUR(env.Write("kaputt.tur", spec), true);
+    auto tourFile = SmallTour("Kaputt", 30);
+    tourFile.DataCountLine = "40";
+    other.DoLoadRefTUR(env.Write("kaputt.tur", tourFile), true);
     EXPECT_EQ(other.LoadState, 10);
     EXPECT_FALSE(env.Messages.Status[StatusPanelError].isEmpty());
     EXPECT_TRUE(env.Messages.Boxes.empty());
@@ -292,11 +292,11 @@ TEST_F(TourSlotsTest, RiderNamesGiveLabelSectionAndPulseValues) {
     };
     for (const Case& c : cases) {
         TSlotTestEnv e;
-        auto spec = SmallTour("Runde");
-        spec.LastName = c.last;
-        spec.FirstName = c.first;
-        e.Slots.DoLoadRefTUR(e.Write("a.tur", spec), true);
-        e.Slots.DoLoadAdd1TUR(e.Write("b.tur", spec));
+        auto tourFile = SmallTour("Runde");
+        tourFile.LastName = c.last;
+        tourFile.FirstName = c.first;
+        e.Slots.DoLoadRefTUR(e.Write("a.tur", tourFile), true);
+        e.Slots.DoLoadAdd1TUR(e.Write("b.tur", tourFile));
         EXPECT_EQ(e.View.RiderName[0], c.label) << c.last;
         EXPECT_EQ(e.View.RiderName[1], c.label) << c.last;
         const TIniFile ini = e.Ini();

@@ -166,8 +166,8 @@ public:
 // with a steady heart rate and markers at the given samples.
 inline turgen::TurFileSpec SmallTour(const std::string& Name, int Samples = 30,
                                      std::vector<int> MarkerSamples = {}) {
-    turgen::TurFileSpec spec;
-    spec.TourName = Name;
+    turgen::TurFileSpec tourFile;
+    tourFile.TourName = Name;
     for (int i = 0; i < Samples; ++i) {
         turgen::TurRecord r;
         r.TimeSecs = i * 20;
@@ -176,10 +176,10 @@ inline turgen::TurFileSpec SmallTour(const std::string& Name, int Samples = 30,
         r.HeartRate = static_cast<uint8_t>(120 + i % 7);
         r.Cadence = 80;
         r.Temperature = 18;
-        spec.Records.push_back(r);
+        tourFile.Records.push_back(r);
     }
-    for (int m : MarkerSamples) spec.Markers.push_back({m * 20 + 5, "Marke " + std::to_string(m)});
-    return spec;
+    for (int m : MarkerSamples) tourFile.Markers.push_back({m * 20 + 5, "Marke " + std::to_string(m)});
+    return tourFile;
 }
 
 // A temporary folder for tours, the INI file and the error log.
@@ -196,10 +196,10 @@ struct TSlotTestEnv {
         qputenv("ROVANTA_CONFIG_DIR", Dir.path().toUtf8());
     }
     QString Path(const QString& name) const { return Dir.filePath(name); }
-    QString Write(const QString& name, const turgen::TurFileSpec& spec) const {
+    QString Write(const QString& name, const turgen::TurFileSpec& tourFile) const {
         const QString p = Path(name);
         QDir().mkpath(QFileInfo(p).absolutePath());
-        turgen::WriteTurFile(p.toStdString(), spec);
+        turgen::WriteTurFile(p.toStdString(), tourFile);
         return p;
     }
     QString WriteText(const QString& name, const QByteArray& text) const {

@@ -28,10 +28,10 @@ protected:
         ASSERT_TRUE(QDir().mkpath(Path("sub.tur")));
     }
     void Tour(const QString& name, const std::string& date, const std::string& tourName) {
-        turgen::TurFileSpec spec = turgen::MakeSyntheticTour(30, 1);
-        spec.StartDate = date;
-        spec.TourName = tourName;
-        turgen::WriteTurFile(Path(name).toStdString(), spec);
+        turgen::TurFileSpec tourFile = turgen::MakeSyntheticTour(30, 1);
+        tourFile.StartDate = date;
+        tourFile.TourName = tourName;
+        turgen::WriteTurFile(Path(name).toStdString(), tourFile);
     }
     QStringList Fill() {
         QStringList list{"stale"};

@@ -57,27 +57,27 @@ int main(int argc, char* argv[]) {
     const std::string output = argc > 1 ? argv[1] : "src/resources/demo/Alpenpass.tur";
     const auto w = [](const char* utf8) { return Utf8ToWin1252(utf8); };
 
-    turgen::TurFileSpec spec;
-    spec.HeaderText = "HAC4 Tourdaten";
-    spec.TourName = w("Über den Alpenpass");
-    spec.StartPlace = w("Bad Reichenhall");
-    spec.EndPlace = w("Berchtesgaden");
-    spec.StartDate = "14.06.2025";
-    spec.StartTime = "08:42";
-    spec.Notes = {w("Herrliches Wetter, oben am Pass etwas windig und frisch."),
+    turgen::TurFileSpec tourFile;
+    tourFile.HeaderText = "HAC4 Tourdaten";
+    tourFile.TourName = w("Über den Alpenpass");
+    tourFile.StartPlace = w("Bad Reichenhall");
+    tourFile.EndPlace = w("Berchtesgaden");
+    tourFile.StartDate = "14.06.2025";
+    tourFile.StartTime = "08:42";
+    tourFile.Notes = {w("Herrliches Wetter, oben am Pass etwas windig und frisch."),
                   w("Kette nach der Abfahrt geölt, Bremsen quietschen leicht."),
                   w("Nächstes Mal früher starten – im Tal wird es mittags heiß.")};
-    spec.RecModeLine = "1";
-    spec.LastName = w("Brandstätter");
-    spec.FirstName = w("Lukas");
-    spec.BirthDate = "12.03.1984";
-    spec.Club = w("RSC Berchtesgadener Land");
-    spec.WeightLine = "74";
-    spec.MaxPulseLine = "188";
-    spec.RestPulseLine = "50";
-    spec.Material = w("Rennrad, Stahlrahmen, 2×11");
-    spec.MaterialWeightLine = "10";
-    spec.UnusedDurationLine = "0";
+    tourFile.RecModeLine = "1";
+    tourFile.LastName = w("Brandstätter");
+    tourFile.FirstName = w("Lukas");
+    tourFile.BirthDate = "12.03.1984";
+    tourFile.Club = w("RSC Berchtesgadener Land");
+    tourFile.WeightLine = "74";
+    tourFile.MaxPulseLine = "188";
+    tourFile.RestPulseLine = "50";
+    tourFile.Material = w("Rennrad, Stahlrahmen, 2×11");
+    tourFile.MaterialWeightLine = "10";
+    tourFile.UnusedDurationLine = "0";
 
     const std::vector<TSection> sections = {
         {TKind::Flat, 14.0, 0},        // along the Saalach
@@ -193,10 +193,10 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    spec.Records = std::move(records);
-    spec.Markers = std::move(markers);
-    turgen::WriteTurFile(output, spec);
-    std::cout << output << ": " << spec.Records.size() << " Datensätze, " << spec.Markers.size()
-              << " Markierungen, " << spec.Records.back().Distance10m / 100.0 << " km\n";
+    tourFile.Records = std::move(records);
+    tourFile.Markers = std::move(markers);
+    turgen::WriteTurFile(output, tourFile);
+    std::cout << output << ": " << tourFile.Records.size() << " Datensätze, " << tourFile.Markers.size()
+              << " Markierungen, " << tourFile.Records.back().Distance10m / 100.0 << " km\n";
     return 0;
 }

@@ -69,19 +69,19 @@ std::string BuildTurFile(const TurFileSpec& s) {
     return out;
 }
 
-void WriteTurFile(const std::string& path, const TurFileSpec& spec) {
+void WriteTurFile(const std::string& path, const TurFileSpec& tourFile) {
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     if (!f) throw std::runtime_error("cannot write " + path);
-    const std::string data = BuildTurFile(spec);
+    const std::string data = BuildTurFile(tourFile);
     f.write(data.data(), static_cast<std::streamsize>(data.size()));
 }
 
 TurFileSpec MakeSyntheticTour(int Samples, unsigned Seed) {
-    TurFileSpec spec;
-    spec.TourName = "Synthetische Tour";
+    TurFileSpec tourFile;
+    tourFile.TourName = "Synthetische Tour";
     std::mt19937 rng(Seed);
     std::uniform_real_distribution<double> noise(-1.0, 1.0);
-    spec.Records.reserve(static_cast<size_t>(Samples));
+    tourFile.Records.reserve(static_cast<size_t>(Samples));
     double distance10m = 0, heart = 110;
     for (int i = 0; i < Samples; ++i) {
         const double phase = i / 180.0;
@@ -98,10 +98,10 @@ TurFileSpec MakeSyntheticTour(int Samples, unsigned Seed) {
         r.HeartRate = static_cast<uint8_t>(heart);
         r.Cadence = static_cast<int8_t>(stopped ? 0 : 80 + 10 * noise(rng));
         r.Temperature = static_cast<int8_t>(18 + 4 * std::sin(i / 900.0));
-        spec.Records.push_back(r);
+        tourFile.Records.push_back(r);
     }
-    for (int i = 1; i * 1000 < Samples; ++i) spec.Markers.push_back({i * 1000 * 20 + 7, "Marke " + std::to_string(i)});
-    return spec;
+    for (int i = 1; i * 1000 < Samples; ++i) tourFile.Markers.push_back({i * 1000 * 20 + 7, "Marke " + std::to_string(i)});
+    return tourFile;
 }
 
 }  // namespace turgen

@@ -46,8 +46,8 @@ struct TurFileSpec {
     std::string LineEnd = "\n";
 };
 
-std::string BuildTurFile(const TurFileSpec& spec);
-void WriteTurFile(const std::string& path, const TurFileSpec& spec);
+std::string BuildTurFile(const TurFileSpec& tourFile);
+void WriteTurFile(const std::string& path, const TurFileSpec& tourFile);
 
 // A plain ride of Samples records, 20 s apart, with hills, stops and markers;
 // the same Seed gives the same tour.
