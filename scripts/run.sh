@@ -10,7 +10,7 @@ for a in "$@"; do
   esac
 done
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+BUILD_TARGETS="rovanta rovanta-cli" bash scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
 # Without a file the bundled demo tour opens.
 [ ${#args[@]} -gt 0 ] || args=("$PWD/src/resources/demo/Alpenpass.tur")
