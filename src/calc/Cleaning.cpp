@@ -202,6 +202,10 @@ void DeleteZeroSpeeds(THacBase& AHacBase, TTourInfo& ATourInfo, int32_t AMinPaus
         const THacSet& last = AHacBase[AHacBase.High()];
         if (last.dSpeed == 0) {
             AHacBase.SetLength(AHacBase.Length() - 1);
+        } else if (last.dSpeed < 0) {
+            // The recording's own time step was not positive: the interval
+            // counts as the device's 20 s rather than as negative time.
+            rideSecs += SampleIntervalSecs;
         } else {
             const double lastSecs = CheckedFloat(static_cast<double>(
                 (Extended{last.dDistance} - AHacBase[AHacBase.High() - 1].dDistance) * 1000 /

@@ -162,6 +162,7 @@ TEST(DeleteZeroSpeeds, LastIntervalIsRoundedToWholeSeconds) {
         {0.062, 18, 12},  // 12.4 s
         {0.2, 36, 20},
         {1.0, 7.2, 500},
+        {0.2, -1, 20},  // a time step that was not positive counts 20 s, never negative time
     };
     for (const Case& c : cases) {
         THacBase base = Ride(Speeds({{36, 3}}));
@@ -328,6 +329,8 @@ void ReferenceDeleteZeroSpeeds(THacBase& base, TTourInfo& info, int32_t minPause
     if (high() <= 0) throw ERovanta(kAllZero);
     if (v.back().dSpeed == 0)
         v.pop_back();
+    else if (v.back().dSpeed < 0)
+        secs += 20;
     else
         secs += static_cast<int64_t>(
             RoundHalfEven((v[high()].dDistance - v[high() - 1].dDistance) * 1000 / (v[high()].dSpeed / 3.6)));
