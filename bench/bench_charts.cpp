@@ -9,7 +9,7 @@
 #include <qcustomplot.h>
 
 #include "../tests/charts/SampleTours.h"
-#include "app/charts/MainCharts.h"
+#include "app/charts/widgets/MainCharts.h"
 #include "data/TurReader.h"
 #include "turgen/TurWriter.h"
 

@@ -10,7 +10,7 @@
 #include <qcustomplot.h>
 
 #include "app/MainForm.h"
-#include "app/charts/MainCharts.h"
+#include "app/charts/widgets/MainCharts.h"
 #include "turgen/TurWriter.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <qcustomplot.h>
 
 #include "app/charts/ChartOptions.h"
-#include "app/charts/MainCharts.h"
+#include "app/charts/widgets/MainCharts.h"
 #include "app/settings/AppPaths.h"
 #include "app/shell/ChartKeys.h"
 #include "app/shell/InfoPage.h"

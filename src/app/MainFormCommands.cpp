@@ -13,7 +13,7 @@
 #include "app/MainForm.h"
 #include "app/charts/ChartOptions.h"
 #include "app/charts/ChartScaling.h"
-#include "app/charts/MainCharts.h"
+#include "app/charts/widgets/MainCharts.h"
 #include "app/settings/HsrScript.h"
 #include "app/settings/RiderNames.h"
 #include "app/settings/TurFileList.h"

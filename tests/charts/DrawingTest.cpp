@@ -10,8 +10,8 @@
 #include "ChartsTestApp.h"
 #include "SampleTours.h"
 #include "app/charts/ChartOptions.h"
-#include "app/charts/ColoredLineGraph.h"
-#include "app/charts/MainCharts.h"
+#include "app/charts/widgets/ColoredLineGraph.h"
+#include "app/charts/widgets/MainCharts.h"
 
 using namespace charttest;
 

@@ -10,7 +10,7 @@
 
 #include "ChartsTestApp.h"
 #include "SampleTours.h"
-#include "app/charts/MainCharts.h"
+#include "app/charts/widgets/MainCharts.h"
 #include "data/TurReader.h"
 #include "turgen/TurWriter.h"
 

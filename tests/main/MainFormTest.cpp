@@ -21,7 +21,7 @@
 #include <qcustomplot.h>
 
 #include "app/MainForm.h"
-#include "app/charts/MainCharts.h"
+#include "app/charts/widgets/MainCharts.h"
 #include "app/settings/AppPaths.h"
 #include "app/settings/TurFileList.h"
 #include "app/shell/StatisticsRows.h"

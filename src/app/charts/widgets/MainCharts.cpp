@@ -1,13 +1,13 @@
-#include "app/charts/MainCharts.h"
+#include "app/charts/widgets/MainCharts.h"
 
 #include <QEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
-#include "app/charts/AxisFormatTicker.h"
-#include "app/charts/ColoredLineGraph.h"
-#include "app/charts/LabelledPointsPlottable.h"
+#include "app/charts/widgets/AxisFormatTicker.h"
+#include "app/charts/widgets/ColoredLineGraph.h"
+#include "app/charts/widgets/LabelledPointsPlottable.h"
 #include "data/TextCodec.h"
 
 namespace {

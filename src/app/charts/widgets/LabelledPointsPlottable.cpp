@@ -1,4 +1,4 @@
-#include "app/charts/LabelledPointsPlottable.h"
+#include "app/charts/widgets/LabelledPointsPlottable.h"
 
 namespace {
 constexpr double PointerRadius = 3.5;

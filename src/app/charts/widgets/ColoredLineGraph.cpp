@@ -1,4 +1,4 @@
-#include "app/charts/ColoredLineGraph.h"
+#include "app/charts/widgets/ColoredLineGraph.h"
 
 #include <algorithm>
 #include <cmath>
