@@ -22,6 +22,7 @@
 #include "app/shell/StatusBar.h"
 #include "app/shell/UnhandledError.h"
 #include "app/shell/WhatIfStrip.h"
+#include "app/slots/StatisticsTexts.h"
 #include "data/RovantaError.h"
 
 using shell::TCmd;
@@ -58,6 +59,7 @@ TfrmMain::TfrmMain(QStringList Params, QWidget* parent)
     const QString exeDir = QCoreApplication::applicationDirPath();
     slots_ = std::make_unique<TTourSlots>(*this, *this, log_, iniPath_);
     loadCommands_ = std::make_unique<TLoadCommands>(*slots_, *this, *this, *this, log_, exeDir);
+    navigation_ = std::make_unique<TFileNavigation>(*slots_, *loadCommands_, *this, *this, *this, log_);
     ConnectCommands();
 
     tmOpen_ = new QTimer(this);
@@ -108,6 +110,14 @@ void TfrmMain::BuildWindow()
         chart->setFocusPolicy(Qt::ClickFocus);
         chart->installEventFilter(this);
     }
+    // The visible range changed with the redraw: the filtered heart-rate view
+    // follows it, and the windows that show the range hear of it.
+    charts_->Cascade().Register(TCascadeStage::VisibleStatistics, [this] {
+        if (!slots_ || slots_->LoadState < kLoadStateRef)
+            return;
+        actions_[TCmd::FilterHR]->setChecked(charts_->FilteredHRViewChecked());
+        slots_->Events().VisibleRangeChanged.Notify();
+    });
 
     status_ = new shell::TStatusBar(this);
     status_->setObjectName(QStringLiteral("sbMain"));
@@ -296,14 +306,16 @@ void TfrmMain::DeferredStartUp()
             pcMain_->setCurrentIndex(i);
     charts_->ArrangeCharts();
     LayoutStatusPanels();
-    shell::HandleCommandLine(params_, *this);
+    {
+        TLoadCommandScope command(*slots_);
+        shell::HandleCommandLine(params_, *this);
+    }
     UpdateSystemState();
     RepaintStatusBar();
-    // A range error of a one-byte option leaves the start-up here and
-    // reaches the error box for unhandled errors.
+    // A range error of a one-byte option reaches the error box for unhandled
+    // errors; the start-up goes on with the values read.
     try {
-        ::ReadOptions(iniPath_, options_,
-                      {LoadedRider(0), LoadedRider(1), LoadedRider(2), slots_->LoadState});
+        ReadOptionsFile(std::nullopt);
     } catch (const std::exception& e) {
         ShowUnhandledError(this, e);
     }
@@ -320,39 +332,18 @@ void TfrmMain::RangeRefilter()
             w->RepaintStatusBar();
         }
     } clear{this};
-    const TOptions& o = options_;
-    const int S = slots_->LoadState;
-    const int needed[3] = {9, 19, 29};
-    QLocale locale;
+    TCalcSettings filter;
+    CopyToCalcSettings(options_, filter);
+    const TRefilteredRows rows = RefilterVisibleRanges(*slots_, filter);
     for (int s = 0; s < 3; ++s) {
-        if (S <= needed[s])
+        if (!rows.Filled[s])
             continue;
-        TTourSlot& slot = slots_->Slot(kAllSlots[s]);
-        slot.VisibleTourInfo.RecMode = slots_->RefRecMode;
-        if (slot.VisibleHacBase.size() > 1) {
-            try {
-                FilterInvalidHeartRates(slot.VisibleHacBase, slot.VisibleTourInfo, o.UpperFilterLimit,
-                                        o.LowerFilterLimit, o.HideGoDownPulseCount, o.HideGoUpPulseCount,
-                                        o.ImpossibleHRDelta);
-            } catch (const std::exception& e) {
-                throw ERovanta(
-                    "Hinzugefügter Exception-Block für FilterInvalidHeartRates in MyIdle()\r\nReason: \r\n" +
-                    std::string(e.what()));
-            }
-        }
         auto& row = stats_->Rows[s];
-        const TTourInfo& ti = slot.VisibleTourInfo;
-        row.Panels[shell::spAveHR]->setText(QString::number(ti.AveHeartRate) + QStringLiteral(" bpm"));
-        row.Panels[shell::spAvePower]->setText(locale.toString(ti.dAvePower, 'f', 0) + QStringLiteral(" W"));
-        if (s > 0) {
-            const TTourInfo& ref = slots_->Ref().VisibleTourInfo;
-            auto sign = [](double d) { return d > 0 ? QStringLiteral("+") : d < 0 ? QStringLiteral("-") : QString(); };
-            const int dHR = ti.AveHeartRate - ref.AveHeartRate;
-            row.Panels[shell::spAveHR]->setToolTip(QStringLiteral("Durchschnittspuls (") + sign(dHR) +
-                                                   QString::number(std::abs(dHR)) + QStringLiteral(" bpm)"));
-            const double dP = ti.dAvePower - ref.dAvePower;
-            row.Panels[shell::spAvePower]->setToolTip(QStringLiteral("Durchschnittsleistung (") + sign(dP) +
-                                                      locale.toString(std::abs(dP), 'f', 1) + QStringLiteral(" W)"));
+        const TAveragePanels& p = rows.Rows[s];
+        for (const auto& [panel, text] : {std::pair{shell::spAveHR, &p.AveHR}, std::pair{shell::spAvePower, &p.AvePower}}) {
+            row.Panels[panel]->setText(text->Text);
+            if (!text->Hint.isEmpty())
+                row.Panels[panel]->setToolTip(text->Hint);
         }
     }
 }

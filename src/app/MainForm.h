@@ -18,6 +18,7 @@
 #include "app/shell/MainActions.h"
 #include "app/shell/StartUp.h"
 #include "app/shell/WindowSettings.h"
+#include "app/slots/FileNavigation.h"
 #include "app/slots/LoadCommands.h"
 #include "app/slots/TourSlots.h"
 
@@ -71,7 +72,7 @@ public:
 
     // --- ITourSlotView -------------------------------------------------------
     TSlotLoadOptions LoadOptions() const override;
-    void RefreshOptions() override;
+    void RefreshOptions(TSlotId ReadSlot) override;
     void UnzoomAll() override;
     void ClearAllViews() override;
     void ClearMoveUndoList() override;
@@ -90,10 +91,6 @@ public:
     void SetEnergyLabel(TSlotId Slot, const QString& Text, const QString& Hint) override;
     void RunWhatIfHandlers() override;
     void SetAddFileNameText(TSlotId Slot, const QString& Line, const QString& Hint) override;
-    void PassPowerCalculatorWeight(int TotalWeight) override;
-    void RefillTourDataWindow(TSlotId Slot) override;
-    void RefreshDistributionWindows(int LoadState, const TShiftOffsets& Shifts) override;
-    void FillZoomWindow() override;
     void RememberRefFile(const QString& FileName) override;
     void UpdateSystemState() override;
     void RepaintStatusBar() override;
@@ -119,7 +116,7 @@ public:
     void SetBusyCursor(bool Busy) override;
     void SetDialogFileName(int Dialog, const QString& Path) override;
     void RebuildFileList(int Slot, const QString& Path) override;
-    void LoadSlot(int Slot, const QString& Path) override;
+    bool LoadSlot(int Slot, const QString& Path) override;
     void SetSlotFileName(int Slot, const QString& Path) override;
     void ShowComparisonFileName(int Slot, const QString& Path) override;
     bool ResolveScript(const QString& Script, QStringList& Files) override;
@@ -159,13 +156,17 @@ private:
     void FilteredHRViewExecute();
     bool HandleArrowKey(QObject* Chart, int Key);
     shell::TCommandInputs CommandInputs() const;
-    const TBikerInfo* LoadedRider(int Slot) const;
+    // The riders whose option entries are read: those of the slots LoadState
+    // counts, the reference always, and the one just read into ReadSlot.
+    TLoadedRiders RidersForOptions(std::optional<TSlotId> ReadSlot = std::nullopt) const;
+    void ReadOptionsFile(std::optional<TSlotId> ReadSlot);
 
     QStringList params_;
     TErrorLog log_;
     QString iniPath_;
     std::unique_ptr<TTourSlots> slots_;
     std::unique_ptr<TLoadCommands> loadCommands_;
+    std::unique_ptr<TFileNavigation> navigation_;
     TOptions options_;
     TMainWindowSettings settings_;
     shell::TSystemState systemState_;

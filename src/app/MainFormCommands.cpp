@@ -17,7 +17,6 @@
 #include "app/settings/HsrScript.h"
 #include "app/settings/RiderNames.h"
 #include "app/settings/TurFileList.h"
-#include "app/shell/FileNavigation.h"
 #include "app/shell/InfoPage.h"
 #include "app/shell/StatisticsRows.h"
 #include "app/shell/StatusBar.h"
@@ -116,12 +115,27 @@ void TfrmMain::ConnectCommands()
     });
 }
 
-const TBikerInfo* TfrmMain::LoadedRider(int Slot) const
+TLoadedRiders TfrmMain::RidersForOptions(std::optional<TSlotId> ReadSlot) const
 {
-    const int needed[3] = {kLoadStateRef, kLoadStateAdd1, kLoadStateAdd2};
-    if (slots_->LoadState < needed[Slot])
-        return nullptr;
-    return &slots_->Slot(kAllSlots[Slot]).BikerInfo;
+    // The options are refreshed while a tour is being loaded, before
+    // LoadState counts it: the rider just read counts as loaded, and so does
+    // the reference rider always, whose pulse values colour the zones.
+    int state = slots_->LoadState;
+    if (ReadSlot == TSlotId::Add1)
+        state = std::max(state, kLoadStateAdd1);
+    else if (ReadSlot == TSlotId::Add2)
+        state = std::max(state, kLoadStateAdd2);
+    const auto rider = [&](TSlotId id, int needed) {
+        return id == TSlotId::Ref || state >= needed ? &slots_->Slot(id).BikerInfo : nullptr;
+    };
+    return {rider(TSlotId::Ref, kLoadStateRef), rider(TSlotId::Add1, kLoadStateAdd1),
+            rider(TSlotId::Add2, kLoadStateAdd2), state};
+}
+
+void TfrmMain::ReadOptionsFile(std::optional<TSlotId> ReadSlot)
+{
+    ::ReadOptions(iniPath_, options_, RidersForOptions(ReadSlot));
+    slots_->Events().OptionsChanged.Notify();
 }
 
 void TfrmMain::ViewSwitched(TChartId Chart, bool On)
@@ -166,7 +180,6 @@ void TfrmMain::RefillComparisonCurves()
     if (slots_->LoadState >= kLoadStateAdd2)
         FollowChartSwitches(charts_->RefillComparisonCurves(SlotAdd2, slots_->Add2().HacBase, o));
     UpdateSystemState();
-    charts_->Redraw();
 }
 
 // "gefilterte Pulswerte": the reference samples are filtered again, with the
@@ -196,14 +209,12 @@ void TfrmMain::FilteredHRViewExecute()
         tours[SlotAdd2] = &slots_->Add2().HacBase;
     FollowChartSwitches(charts_->RefillHeartRateView(tours, CurrentChartOptions()));
     UpdateSystemState();
-    charts_->Redraw();
 }
 
 void TfrmMain::DeleteAddExecute()
 {
     slots_->DeleteAdd();
     UpdateSystemState();
-    charts_->Redraw();
 }
 
 void TfrmMain::SaveScriptExecute()
@@ -221,80 +232,12 @@ void TfrmMain::SaveScriptExecute()
 
 void TfrmMain::NavigateFile(int Slot, bool Next)
 {
-    ResetStatusBar();
-    const int S = slots_->LoadState;
-    if (Slot == 0 && (S == kLoadStateAdd1 || S == kLoadStateAdd2) && !Confirm(loadtext::NewRefQuestion))
-        return;
-    TTourSlot& slot = slots_->Slot(kAllSlots[Slot]);
-    const QString current = Slot == 0 ? slots_->RefDialogFileName : slot.FileName;
-    // The folder may have changed since the list was built.
-    try {
-        QStringList fresh;
-        FillTURFileList(&fresh, current, log_);
-        SortTURFileListBy(slot.SortOrder, &fresh, log_);
-        if (fresh != slot.TURFileList) {
-            RebuildFileList(Slot, current);
-            RepaintStatusBar();
-        }
-    } catch (const std::exception& e) {
-        SetStatusPanel1(QString::fromUtf8(e.what()));
-    }
-    const QStringList& list = slot.TURFileList;
-    if (list.isEmpty())
-        return;
-    int position = IndexOfTURFile(list, current);
-    if (position < 0) {
-        status_->SetPanelText(0, shell::FileNotInFolderText(Slot));
-        position = 0;
-    }
-    const QString file = list[shell::NeighbourPosition(position, list.size(), Next)];
-    SetBusyCursor(true);
-    try {
-        SetDialogFileName(Slot == 0 ? 0 : 1, file);
-        if (Slot == 0) {
-            slots_->DoLoadRefTUR(file, false);
-            slot.FileName = file;
-        } else {
-            slot.FileName = file;
-            LoadSlot(Slot, file);
-            slots_->AssignAddFileName(kAllSlots[Slot], file);
-        }
-    } catch (const std::exception& e) {
-        SetStatusPanel1(QString::fromUtf8(e.what()));
-        ShowError(::CommandErrorReport(loadtext::InOpening, shell::NavigationCommandName(Slot, Next),
-                                       QString::fromUtf8(e.what())));
-    }
-    SetBusyCursor(false);
-    UpdateSystemState();
-    charts_->Redraw();
-    update();
+    navigation_->NavigateExecute(kAllSlots[Slot], Next);
 }
 
 void TfrmMain::OpenRecentFile(const QString& Path)
 {
-    if (slots_->LoadState < 0)
-        return;
-    SetBusyCursor(true);
-    try {
-        if (QFileInfo::exists(Path)) {
-            slots_->RefDialogFileName = Path;
-            slots_->Ref().FileName = Path;
-            try {
-                RebuildFileList(0, Path);
-            } catch (const std::exception& e) {
-                SetStatusPanel1(QString::fromUtf8(e.what()));
-            }
-        }
-        slots_->DoLoadRefTUR(slots_->Ref().FileName, true);
-        UpdateSystemState();
-        RepaintStatusBar();
-        status_->SetPanelText(2, QStringLiteral("Tour -/-"));
-    } catch (const std::exception& e) {
-        SetStatusPanel1(QString::fromUtf8(e.what()));
-        ShowMessage(TMessageKind::Warning, QString::fromUtf8(e.what()));
-    }
-    SetBusyCursor(false);
-    charts_->Redraw();
+    navigation_->OpenRecentExecute(Path);
 }
 
 // ---------------------------------------------------------------------------
@@ -306,9 +249,9 @@ TSlotLoadOptions TfrmMain::LoadOptions() const
     return {options_.SynchronizeDialogs, options_.UnzoomAfterLoad, options_.AutoZoomWindow};
 }
 
-void TfrmMain::RefreshOptions()
+void TfrmMain::RefreshOptions(TSlotId ReadSlot)
 {
-    ::ReadOptions(iniPath_, options_, {LoadedRider(0), LoadedRider(1), LoadedRider(2), slots_->LoadState});
+    ReadOptionsFile(ReadSlot);
 }
 
 void TfrmMain::UnzoomAll()
@@ -338,7 +281,7 @@ void TfrmMain::ResetWhatIfEdits()
 
 void TfrmMain::ClearSlotSeries(TSlotId Slot)
 {
-    charts_->ClearSlot(SlotIndex(Slot));
+    FollowChartSwitches(charts_->ClearSlot(SlotIndex(Slot)));
 }
 
 void TfrmMain::HideHeartRateTitle()
@@ -351,7 +294,6 @@ void TfrmMain::BuildSlotSeries(TSlotId Slot, const TRiderPulse& Pulse)
     const TTourSlot& s = slots_->Slot(Slot);
     FollowChartSwitches(charts_->ShowSlot(SlotIndex(Slot), s.HacBase, s.TourInfo, s.BikerInfo,
                                           CurrentChartOptions(), Pulse.MaxPuls, Pulse.Ruhepuls));
-    charts_->Redraw();
 }
 
 std::optional<double> TfrmMain::FirstProfileX(TSlotId Slot) const
@@ -422,13 +364,6 @@ void TfrmMain::SetAddFileNameText(TSlotId Slot, const QString& Line, const QStri
     e->setText(Line);
     e->setToolTip(Hint);
 }
-
-// The power calculator, tour data, distribution and zoom windows are opened
-// by their own commands; until one is open these calls have nothing to do.
-void TfrmMain::PassPowerCalculatorWeight(int) {}
-void TfrmMain::RefillTourDataWindow(TSlotId) {}
-void TfrmMain::RefreshDistributionWindows(int, const TShiftOffsets&) {}
-void TfrmMain::FillZoomWindow() {}
 
 void TfrmMain::RememberRefFile(const QString& FileName)
 {
@@ -509,18 +444,15 @@ void TfrmMain::RebuildFileList(int Slot, const QString& Path)
     loadCommands_->BuildSlotFileList(kAllSlots[Slot], Path);
 }
 
-void TfrmMain::LoadSlot(int Slot, const QString& Path)
+bool TfrmMain::LoadSlot(int Slot, const QString& Path)
 {
     switch (Slot) {
     case 0:
-        slots_->DoLoadRefTUR(Path, true);
-        break;
+        return slots_->DoLoadRefTUR(Path, true);
     case 1:
-        slots_->DoLoadAdd1TUR(Path);
-        break;
+        return slots_->DoLoadAdd1TUR(Path);
     default:
-        slots_->DoLoadAdd2TUR(Path);
-        break;
+        return slots_->DoLoadAdd2TUR(Path);
     }
 }
 

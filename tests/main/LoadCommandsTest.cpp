@@ -253,6 +253,28 @@ TEST_F(LoadCommandsTest, JoggingReferenceLoadsNoComparisonTours) {
     EXPECT_FALSE(view.Calls.join(',').contains("Add1"));
 }
 
+// A refused reference tour leaves the open one as it was: its file name, the
+// dialog's folder and the file list that the status bar counts.
+TEST_F(LoadCommandsTest, RefusedReferenceKeepsTheOpenTourItsNameAndItsList) {
+    QDir().mkpath(env.Path("lauf"));
+    const QString a = Tour("a.tur");
+    Tour("b.tur");  // a neighbour in the list
+    Select({a});
+    commands.LoadRefExecute();
+    ASSERT_EQ(tours.LoadState, 10);
+    const QStringList list = tours.Ref().TURFileList;
+    ASSERT_EQ(list.size(), 2);
+    auto jogging = SmallTour("Lauf");
+    jogging.RecModeLine = "0";
+    Select({env.Write("lauf/lauf.tur", jogging)});
+    commands.LoadRefExecute();
+    EXPECT_EQ(tours.LoadState, 10);
+    EXPECT_EQ(tours.Ref().FileName, a);
+    EXPECT_EQ(tours.RefDialogFileName, a);
+    EXPECT_EQ(tours.Ref().TURFileList, list);
+    EXPECT_EQ(tours.Ref().TourInfo.TourName, "a.tur");
+}
+
 TEST_F(LoadCommandsTest, JoggingComparisonOneLoadsNoComparisonTwo) {
     Select({Tour("a.tur"), JoggingTour("b.tur"), Tour("c.tur")});
     commands.LoadRefExecute();

@@ -10,7 +10,7 @@
 
 #include "app/shell/ChartKeys.h"
 #include "app/shell/Dialogs.h"
-#include "app/shell/FileNavigation.h"
+#include "app/slots/FileNavigation.h"
 #include "app/shell/MainActions.h"
 #include "app/shell/StatusBar.h"
 #include "app/shell/UnhandledError.h"
@@ -203,8 +203,8 @@ TEST(FileNavigation, NeighboursWrapAtBothEnds)
     const Case cases[] = {{4, 5, true, 0}, {0, 5, false, 4}, {2, 5, true, 3}, {2, 5, false, 1}, {0, 1, true, 0},
                           {0, 2, false, 1}};
     for (const Case& c : cases)
-        EXPECT_EQ(shell::NeighbourPosition(c.position, c.count, c.next), c.expected)
+        EXPECT_EQ(NeighbourPosition(c.position, c.count, c.next), c.expected)
             << c.position << "/" << c.count << (c.next ? " next" : " previous");
-    EXPECT_EQ(shell::NavigationCommandName(0, false), "actPreviousFileExecute()");
-    EXPECT_EQ(shell::NavigationCommandName(2, true), "actNextAdd2Execute()");
+    EXPECT_EQ(NavigationCommandName(0, false), "actPreviousFileExecute()");
+    EXPECT_EQ(NavigationCommandName(2, true), "actNextAdd2Execute()");
 }

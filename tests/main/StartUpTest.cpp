@@ -40,15 +40,16 @@ public:
         if (FailingLists.count(p))
             throw ERovanta("aktuelles Verzeichnis enthält keine TUR-Dateien!");
     }
-    void LoadSlot(int slot, const QString& p) override
+    bool LoadSlot(int slot, const QString& p) override
     {
         Calls << QStringLiteral("load%1 %2").arg(slot).arg(QFileInfo(p).fileName());
         BusyDuringLoad = BusyDuringLoad || Busy;
         if (FailingLoads.count(p))
             throw ERovanta("kaputt");
         if (RefusedLoads.count(p))
-            return;  // read, but refused: the state stays
+            return false;  // read, but refused: the state stays
         State = slot == 0 ? 10 : slot == 1 ? std::max(State, 20) : 30;
+        return true;
     }
     void SetSlotFileName(int slot, const QString& p) override { FileName[slot] = p; }
     void ShowComparisonFileName(int slot, const QString& p) override

@@ -53,10 +53,9 @@ TEST_F(TourSlotsTest, FirstReferenceLoadRunsEveryStepInOrder) {
         "ClearAllViews", "ClearMoveUndoList", "ResetWhatIfEdits (updating)",
         "RefreshOptions", "RememberRefFile a.tur",
         "ClearAllViews",                   // ShowRefTour
-        "BuildSlotSeries Ref 200/50", "PassPowerCalculatorWeight 85", "SetRiderName Ref Muster Max",
+        "BuildSlotSeries Ref 200/50", "SetRiderName Ref Muster Max",
         "SetRiderWeight Ref 85 (updating)", "FillSummaryPage", "SetProfileTitle Runde", "RunWhatIfHandlers",
-        "UnzoomAll", "ShowDifficultyStars", "RefreshDistributionWindows 10", "FillZoomWindow",
-        "RepaintStatusBar"};
+        "UnzoomAll", "ShowDifficultyStars", "SlotsChanged RefShown Ref 10", "RepaintStatusBar"};
     EXPECT_EQ(view.Calls, expected);
     EXPECT_EQ(tours.LoadState, 10);
     EXPECT_FALSE(tours.Mirrored);
@@ -95,10 +94,10 @@ TEST_F(TourSlotsTest, LaterReferenceLoadKeepsTheZoomAndShowsExtremeMarkers) {
 
     const QStringList expected = {
         "ClearAllViews", "ClearMoveUndoList", "ResetWhatIfEdits (updating)", "RefreshOptions",
-        "ClearAllViews", "BuildSlotSeries Ref 200/50", "PassPowerCalculatorWeight 85",
+        "ClearAllViews", "BuildSlotSeries Ref 200/50",
         "SetRiderName Ref Muster Max", "SetRiderWeight Ref 85 (updating)", "FillSummaryPage",
         "SetProfileTitle Zweite", "RunWhatIfHandlers", "ShowExtremeMarkers Ref", "ShowDifficultyStars",
-        "RefreshDistributionWindows 10", "RepaintStatusBar"};
+        "SlotsChanged RefShown Ref 10", "RepaintStatusBar"};
     EXPECT_EQ(view.Calls, expected);
 }
 
@@ -152,26 +151,45 @@ TEST_F(TourSlotsTest, MissingFileRaisesBeforeAnythingChanges) {
     EXPECT_EQ(tours.Ref().TourInfo.TourName, "Runde");
 }
 
-TEST_F(TourSlotsTest, ReaderErrorIsLoggedNotShownAndTheTourIsShownAsRead) {
+// A damaged file is logged and shown as far as it was read, and the user is
+// told: once per load command, with every file and the reader's message.
+TEST_F(TourSlotsTest, ReaderErrorIsLoggedTheTourShownAsReadAndTheUserTold) {
     auto tourFile = SmallTour("Kaputt", 30);
     tourFile.DataCountLine = "40";  // the file ends before the announced data sets
     const QString file = env.Write("kaputt.tur", tourFile);
     env.Clock.Ticks = 123456;
     tours.DoLoadRefTUR(file, true);
 
-    EXPECT_TRUE(env.Messages.Boxes.empty());
     EXPECT_EQ(tours.LoadState, 10);
     EXPECT_EQ(tours.Ref().HacBase.Length(), 30);
     EXPECT_TRUE(view.Calls.contains("BuildSlotSeries Ref 200/50"));
     const auto entries = env.LogFile().ReadSectionValues("Exception_ExtractTURFile_DoLoadRefTUR");
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].first, "Ticks_123456");
-    EXPECT_TRUE(entries[0].second.startsWith("Stream read error")) << entries[0].second.toStdString();
+    // The log keeps each entry on one line.
+    EXPECT_EQ(entries[0].second, "Stream read error in  ExtractTURFile()") << entries[0].second.toStdString();
+    ASSERT_EQ(env.Messages.Boxes.size(), 1u);
+    EXPECT_EQ(env.Messages.Boxes[0].Kind, TMessageKind::Warning);
+    EXPECT_EQ(env.Messages.Boxes[0].Text, "Die Tour-Datei konnte nicht vollständig gelesen werden:\r\n\r\n\"" + file +
+                                              "\"\r\nStream read error in \r\nExtractTURFile()\r\n\r\n"
+                                              "Angezeigt wird, was gelesen werden konnte.");
+    EXPECT_EQ(env.Messages.Status[StatusPanelError], "kaputt.tur: Stream read error in ExtractTURFile()");
 
-    // The comparison loads log under their own sections.
-    env.Write("kaputt2.tur", tourFile);
-    tours.DoLoadAdd1TUR(file);
-    tours.DoLoadAdd2TUR(env.Path("kaputt2.tur"));
+    // Two comparison loads of one command: one box naming both files; the
+    // comparison loads log under their own sections.
+    env.Messages.Boxes.clear();
+    const QString second = env.Write("kaputt2.tur", tourFile);
+    {
+        TLoadCommandScope command(tours);
+        tours.DoLoadAdd1TUR(file);
+        tours.DoLoadAdd2TUR(second);
+        EXPECT_TRUE(env.Messages.Boxes.empty());  // not before the command ends
+    }
+    ASSERT_EQ(env.Messages.Boxes.size(), 1u);
+    const QString text = env.Messages.Boxes[0].Text;
+    EXPECT_TRUE(text.startsWith("Die Tour-Dateien konnten nicht vollständig gelesen werden:\r\n\r\n\"" + file))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("\"" + second + "\"\r\nStream read error"));
     EXPECT_EQ(env.LogFile().ReadSectionValues("Exception_ExtractTURFile_DoLoadAdd1TUR").size(), 1u);
     EXPECT_EQ(env.LogFile().ReadSectionValues("Exception_ExtractTURFile_DoLoadAdd2TUR").size(), 1u);
     EXPECT_EQ(tours.LoadState, 30);
@@ -188,42 +206,43 @@ TEST_F(TourSlotsTest, UnwritableLogPutsTheReaderErrorIntoTheStatusBar) {
     other.DoLoadRefTUR(env.Write("kaputt.tur", tourFile), true);
     EXPECT_EQ(other.LoadState, 10);
     EXPECT_FALSE(env.Messages.Status[StatusPanelError].isEmpty());
-    EXPECT_TRUE(env.Messages.Boxes.empty());
+    EXPECT_EQ(env.Messages.Boxes.size(), 1u);  // the reader's error is still told
 }
 
-TEST_F(TourSlotsTest, JoggingTourIsRefusedAndLeavesTheLoadState) {
+// A refused tour touches nothing of the open tours: not the screen, not the
+// slot's records, not the state.
+TEST_F(TourSlotsTest, JoggingTourIsRefusedBeforeAnythingOfTheOpenTourChanges) {
     const QString recorded = QStringLiteral(ROVANTA_FIXTURES "/recorded-jogging-markers.tur");
     struct Case {
-        int before;  // 0: nothing loaded, 10: a reference tour
+        int before;  // 0: nothing loaded, 10: a reference tour, 20: and a comparison tour
         QString file;
+        bool comparison;  // refused as comparison tour 1 or 2
     };
-    const Case cases[] = {{0, recorded}, {10, recorded}, {10, JoggingTour("lauf.tur")}};
+    const Case cases[] = {{0, recorded, false}, {10, recorded, false}, {10, JoggingTour("lauf.tur"), false},
+                          {20, JoggingTour("lauf.tur"), false},    {10, recorded, true},
+                          {20, JoggingTour("lauf.tur"), true}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
         TSlotTestEnv e;
-        if (c.before == 10) e.Slots.DoLoadRefTUR(e.Write("a.tur", SmallTour("Rad")), true);
+        if (c.before >= 10) e.Slots.DoLoadRefTUR(e.Write("a.tur", SmallTour("Rad")), true);
+        if (c.before >= 20) e.Slots.DoLoadAdd1TUR(e.Write("b.tur", SmallTour("Zweirad", 40)));
+        e.Slots.Mirrored = c.before >= 10;
         e.View.Take();
-        e.Slots.DoLoadRefTUR(c.file, true);
+        const bool loaded = !c.comparison ? e.Slots.DoLoadRefTUR(c.file, true)
+                            : c.before == 10 ? e.Slots.DoLoadAdd1TUR(c.file)
+                                             : e.Slots.DoLoadAdd2TUR(c.file);
+        EXPECT_FALSE(loaded);
         EXPECT_EQ(e.Slots.LoadState, c.before);
         ASSERT_EQ(e.Messages.Boxes.size(), 1u);
         EXPECT_EQ(e.Messages.Boxes[0].Kind, TMessageKind::Information);
         EXPECT_EQ(e.Messages.Boxes[0].Text, kJogging);
-        // Cleared, but nothing built.
-        const QStringList calls = e.View.Calls;
-        EXPECT_EQ(calls.last(), "ClearAllViews");
-        EXPECT_FALSE(calls.join(',').contains("BuildSlotSeries"));
-        EXPECT_EQ(e.Slots.Ref().TourInfo.RecMode, 0);
+        EXPECT_TRUE(e.View.Calls.isEmpty()) << e.View.Calls.join(',').toStdString();
+        EXPECT_EQ(e.Slots.Mirrored, c.before >= 10);
+        EXPECT_EQ(e.Slots.Ref().HacBase.Length(), c.before >= 10 ? 30 : 0);
+        EXPECT_EQ(e.Slots.Ref().TourInfo.TourName, c.before >= 10 ? "Rad" : "");
+        EXPECT_EQ(e.Slots.Add1().HacBase.Length(), c.before >= 20 ? 40 : 0);
+        EXPECT_EQ(e.Slots.Add2().HacBase.Length(), 0);
     }
-}
-
-TEST_F(TourSlotsTest, JoggingComparisonTourIsRefused) {
-    tours.DoLoadRefTUR(Tour("a.tur"), true);
-    view.Take();
-    tours.DoLoadAdd1TUR(JoggingTour("lauf.tur"));
-    const QStringList expected = {"ClearSlotSeries Add1", "HideHeartRateTitle", "RefreshOptions"};
-    EXPECT_EQ(view.Calls, expected);
-    EXPECT_EQ(tours.LoadState, 10);
-    ASSERT_EQ(env.Messages.Boxes.size(), 1u);
-    EXPECT_EQ(env.Messages.Boxes[0].Text, kJogging);
 }
 
 TEST_F(TourSlotsTest, ComparisonLoadsRunEveryStepInOrder) {
@@ -236,8 +255,7 @@ TEST_F(TourSlotsTest, ComparisonLoadsRunEveryStepInOrder) {
         "ClearSlotSeries Add1", "HideHeartRateTitle", "RefreshOptions", "BuildSlotSeries Add1 200/50",
         "SetRiderName Add1 Muster Max", "SetRiderWeight Add1 85 (updating)", "SetEnergyLabel Add1",
         // no extreme markers: the slot did not count as loaded yet
-        "RefillTourDataWindow Add1", "RefreshDistributionWindows 20", "RefreshOptions", "FillZoomWindow",
-        "UnzoomAll"};
+        "SlotsChanged AddLoaded Add1 20", "RefreshOptions", "UnzoomAll"};
     EXPECT_EQ(view.Take(), expected);
     EXPECT_EQ(tours.LoadState, 20);
     EXPECT_DOUBLE_EQ(view.LastShifts[0], 0.25);
@@ -253,7 +271,7 @@ TEST_F(TourSlotsTest, ComparisonLoadsRunEveryStepInOrder) {
     tours.DoLoadAdd2TUR(Tour("c.tur", "Zwei", 50));
     expected = {"ClearSlotSeries Add2", "HideHeartRateTitle", "RefreshOptions", "BuildSlotSeries Add2 200/50",
                 "SetRiderName Add2 Muster Max", "SetRiderWeight Add2 85 (updating)", "SetEnergyLabel Add2",
-                "RefillTourDataWindow Add2", "RefreshDistributionWindows 30", "FillZoomWindow", "UnzoomAll"};
+                "SlotsChanged AddLoaded Add2 30", "UnzoomAll"};
     EXPECT_EQ(view.Take(), expected);
     EXPECT_EQ(tours.LoadState, 30);
     EXPECT_DOUBLE_EQ(view.LastShifts[2], 3.0);
@@ -265,8 +283,7 @@ TEST_F(TourSlotsTest, ComparisonLoadsRunEveryStepInOrder) {
     tours.DoLoadAdd1TUR(env.Path("b.tur"));
     expected = {"ClearSlotSeries Add1", "HideHeartRateTitle", "RefreshOptions", "BuildSlotSeries Add1 200/50",
                 "SetRiderName Add1 Muster Max", "SetRiderWeight Add1 85 (updating)", "SetEnergyLabel Add1",
-                "ShowExtremeMarkers Add1", "RefillTourDataWindow Add1", "RefreshDistributionWindows 30",
-                "RefreshOptions"};
+                "ShowExtremeMarkers Add1", "SlotsChanged AddLoaded Add1 30", "RefreshOptions"};
     EXPECT_EQ(view.Take(), expected);
     EXPECT_EQ(tours.LoadState, 30);
 }
@@ -359,8 +376,8 @@ TEST_F(TourSlotsTest, DeleteRemovesComparisonTourTwoThenOne) {
     const double add1Start = tours.Add1().VisibleHacBase[0].dDistance;
 
     tours.DeleteAdd();
-    QStringList expected = {"ClearSlotSeries Add2", "RefreshDistributionWindows 20", "UpdateSystemState", "Repaint",
-                            "UnzoomAll", "FillZoomWindow"};
+    QStringList expected = {"ClearSlotSeries Add2", "SlotsChanged AddDeleted Add2 20", "UpdateSystemState",
+                            "Repaint", "UnzoomAll"};
     EXPECT_EQ(view.Take(), expected);
     EXPECT_EQ(tours.LoadState, 20);
     EXPECT_TRUE(tours.PointerReset);
@@ -376,7 +393,7 @@ TEST_F(TourSlotsTest, DeleteRemovesComparisonTourTwoThenOne) {
     view.Options.UnzoomAfterLoad = false;
     view.Options.AutoZoomWindow = false;
     tours.DeleteAdd();
-    expected = {"ClearSlotSeries Add1", "RefreshDistributionWindows 10", "UpdateSystemState", "Repaint"};
+    expected = {"ClearSlotSeries Add1", "SlotsChanged AddDeleted Add1 10", "UpdateSystemState", "Repaint"};
     EXPECT_EQ(view.Take(), expected);
     EXPECT_EQ(tours.LoadState, 10);
     EXPECT_EQ(view.LastShifts[1], 0.0);
@@ -488,6 +505,27 @@ TEST_F(TourSlotsTest, MirroringWithComparisonToursShowsOnlyTheReference) {
     tours.Swap();
     EXPECT_EQ(tours.Add1().HacBase[0].Altitude, add1[add1.High()].Altitude);
     EXPECT_FALSE(tours.Mirrored);
+}
+
+// A comparison tour loaded while the view is mirrored was never mirrored:
+// unmirroring leaves it whole and gives the reference its own samples back,
+// whatever was mirrored before.
+TEST_F(TourSlotsTest, UnmirroringKeepsAComparisonTourLoadedWhileMirrored) {
+    LoadThree();
+    const THacBase ref = tours.Ref().HacBase.Copy();
+    tours.Swap();  // mirrors all three, shows the reference alone
+    ASSERT_TRUE(tours.Mirrored);
+    tours.DoLoadAdd1TUR(Tour("neu.tur", "Neu", 40));
+    const THacBase fresh = tours.Add1().HacBase.Copy();
+    tours.Swap();
+    EXPECT_FALSE(tours.Mirrored);
+    ASSERT_EQ(tours.Add1().HacBase.Length(), 40);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(tours.Add1().HacBase[i].dDistance, fresh[i].dDistance) << i;
+        EXPECT_EQ(tours.Add1().HacBase[i].Altitude, fresh[i].Altitude) << i;
+    }
+    ASSERT_EQ(tours.Ref().HacBase.Length(), ref.Length());
+    for (int i = 0; i <= ref.High(); ++i) EXPECT_EQ(tours.Ref().HacBase[i].Altitude, ref[i].Altitude) << i;
 }
 
 TEST_F(TourSlotsTest, MirroringWithoutATourDoesNothing) {

@@ -62,7 +62,7 @@ public:
     QString Updating() const { return Slots && Slots->WhatIfUpdating ? QStringLiteral(" (updating)") : QString(); }
 
     TSlotLoadOptions LoadOptions() const override { return Options; }
-    void RefreshOptions() override {
+    void RefreshOptions(TSlotId) override {
         ++RefreshOptionsCalls;
         Log("RefreshOptions");
         if (!RefreshOptionsError.empty()) throw ERovanta(RefreshOptionsError);
@@ -114,13 +114,12 @@ public:
         FileLine[SlotIndex(s)] = line;
         FileHint[SlotIndex(s)] = hint;
     }
-    void PassPowerCalculatorWeight(int w) override { Log(QStringLiteral("PassPowerCalculatorWeight %1").arg(w)); }
-    void RefillTourDataWindow(TSlotId s) override { Log("RefillTourDataWindow " + Name(s)); }
-    void RefreshDistributionWindows(int state, const TShiftOffsets& shifts) override {
-        Log(QStringLiteral("RefreshDistributionWindows %1").arg(state));
-        LastShifts = shifts;
+    // The notices for the other windows, in the same record.
+    void SlotsChanged(const TSlotsChange& c) {
+        const char* kinds[] = {"RefShown", "AddLoaded", "AddDeleted"};
+        Log(QStringLiteral("SlotsChanged %1 %2 %3").arg(kinds[c.Kind], Name(c.Slot)).arg(c.LoadState));
+        LastShifts = c.Shifts;
     }
-    void FillZoomWindow() override { Log("FillZoomWindow"); }
     void RememberRefFile(const QString& f) override { Log("RememberRefFile " + QFileInfo(f).fileName()); }
     // Like the window: the file names of slots that no longer count go.
     void UpdateSystemState() override {
@@ -193,6 +192,7 @@ struct TSlotTestEnv {
 
     TSlotTestEnv() {
         View.Slots = &Slots;
+        Slots.Events().SlotsChanged.Subscribe([this](const TSlotsChange& c) { View.SlotsChanged(c); });
         qputenv("ROVANTA_CONFIG_DIR", Dir.path().toUtf8());
     }
     QString Path(const QString& name) const { return Dir.filePath(name); }

@@ -236,6 +236,7 @@ void FillPowerTrend(const THacBase& hac, TChartSeries& target) {
 
 void ApplyHRSeriesOutcome(TChartSet& set, bool isRef, bool anyDrawn, const THRChartWishes& wishes,
                           TSlotSeriesResult& result) {
+    result.HROutcome = true;
     result.AnyHRDrawn = anyDrawn;
     if (wishes.WantHR) {
         if (anyDrawn) {
@@ -302,6 +303,28 @@ TSlotSeriesResult BuildAddSeries(TChartSet& set, int slot, const THacBase& hac, 
     result.AnyFitnessValue = FillFitness(set, slot, hac, biker, hrMax, hrRest);
     if (auto anyHR = FillComparisonHRPower(set, slot, hac, o))
         ApplyHRSeriesOutcome(set, false, *anyHR, wishes, result);
+    return result;
+}
+
+TSlotChartOutcome OutcomeOf(const TSlotSeriesResult& r) { return {r.HROutcome, r.AnyHRDrawn, r.AnyFitnessValue}; }
+
+TSlotSeriesResult FollowShownTours(TChartSet& set, const std::array<TSlotChartOutcome, SlotCount>& outcomes,
+                                   const THRChartWishes& wishes) {
+    TSlotSeriesResult result;
+    bool anyOutcome = false, anyHR = false, anyFitness = false;
+    for (const TSlotChartOutcome& o : outcomes) {
+        anyOutcome |= o.HROutcome;
+        anyHR |= o.HROutcome && o.AnyHRDrawn;
+        anyFitness |= o.AnyFitnessValue;
+    }
+    set.Titles[ctHR] = TChartTitle{};
+    if (anyOutcome) ApplyHRSeriesOutcome(set, true, anyHR, wishes, result);
+    result.AnyFitnessValue = anyFitness;
+    // "Keine Werte berechenbar" belongs to the reference tour: it stays while
+    // no tour on screen has an effectiveness value.
+    const bool refShown = outcomes[SlotRef].HROutcome;
+    set.Titles[ctFitness] = refShown && !anyFitness ? TChartTitle{QString::fromUtf8(NoFitnessValuesTitle), true}
+                                                    : TChartTitle{};
     return result;
 }
 

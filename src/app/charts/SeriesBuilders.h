@@ -57,6 +57,7 @@ TEffectivenessResult EffectivenessValue(const THacBase& HacBase, int i, int HRma
 // Result of building a slot: what the charts' titles and the "Puls" /
 // "Effektivität" switches have to follow.
 struct TSlotSeriesResult {
+    bool HROutcome = false;        // a plain heart-rate series was filled (trend lines have no rules)
     bool AnyHRDrawn = false;       // the heart-rate series has a drawable value
     bool AnyFitnessValue = false;  // at least one effectiveness value
     // New states of the "Puls" and "Effektivität" switches (nullopt: keep).
@@ -115,6 +116,24 @@ void FillPowerTrend(const THacBase& HacBase, TChartSeries& Target);
 // chart when nothing is drawable).
 void ApplyHRSeriesOutcome(TChartSet& Set, bool IsRef, bool AnyDrawn, const THRChartWishes& Wishes,
                           TSlotSeriesResult& Result);
+
+// What each slot's last fill left for the chart titles and switches; a slot
+// that is not shown keeps the default (nothing).
+struct TSlotChartOutcome {
+    bool HROutcome = false;
+    bool AnyHRDrawn = false;
+    bool AnyFitnessValue = false;
+};
+TSlotChartOutcome OutcomeOf(const TSlotSeriesResult& Result);
+
+// The titles of ctHR and ctFitness and the "Puls"/"Effektivität" switches
+// from all tours on screen together, so that they follow every load and
+// delete: a comparison tour without heart rates does not report "no heart
+// rates" over the reference's curve or switch the effectiveness chart off,
+// and nothing of a deleted tour stays. With one tour the rules are those of
+// the single fills.
+TSlotSeriesResult FollowShownTours(TChartSet& Set, const std::array<TSlotChartOutcome, SlotCount>& Outcomes,
+                                   const THRChartWishes& Wishes);
 
 // Checked state of "gefilterte Pulswerte": a reference tour is loaded and a
 // data set whose km (with the slot's shift) lies in [KmMin, KmMax] has an

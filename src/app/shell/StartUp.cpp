@@ -52,7 +52,8 @@ bool LoadComparison(IStartUpHost& host, int slot, const QString& path, const QSt
     Guarded(host, listOpening, [&] { host.RebuildFileList(slot, path); });
     host.RepaintStatusBar();
     return Guarded(host, loadOpening, [&] {
-        host.LoadSlot(slot, path);
+        if (!host.LoadSlot(slot, path))
+            return;
         host.SetSlotFileName(slot, path);
         host.ShowComparisonFileName(slot, path);
     });
@@ -72,8 +73,8 @@ bool HandleFirstParameter(const QString& p1, IStartUpHost& host)
         Guarded(host, kListOpening, [&] { host.RebuildFileList(0, p1); });
         host.RepaintStatusBar();
         Guarded(host, QStringLiteral("Fehler bei Aufruf von DoLoadRefTUR() in\r\n"), [&] {
-            host.LoadSlot(0, p1);
-            host.SetSlotFileName(0, p1);
+            if (host.LoadSlot(0, p1))
+                host.SetSlotFileName(0, p1);
         });
         return true;
     case TArgKind::Hsr: {
@@ -90,8 +91,8 @@ bool HandleFirstParameter(const QString& p1, IStartUpHost& host)
         Guarded(host, QString(), [&] { host.RebuildFileList(0, files[0]); });
         host.RepaintStatusBar();
         Guarded(host, loadtext::InOpening, [&] {
-            host.LoadSlot(0, files[0]);
-            host.SetSlotFileName(0, files[0]);
+            if (host.LoadSlot(0, files[0]))
+                host.SetSlotFileName(0, files[0]);
         });
         host.UpdateSystemState();
         // As with the tour arguments: a comparison tour joins only a shown
@@ -146,8 +147,11 @@ TArgKind ArgumentKind(const QString& path)
     return TArgKind::Other;
 }
 
-void HandleCommandLine(const QStringList& params, IStartUpHost& host)
+void HandleCommandLine(const QStringList& arguments, IStartUpHost& host)
 {
+    QStringList params;
+    for (const QString& a : arguments)
+        params << (a.isEmpty() ? a : QFileInfo(a).absoluteFilePath());
     if (!params.isEmpty()) {
         host.UpdateSystemState();
         if (IsExistingFile(params[0]) && !HandleFirstParameter(params[0], host))

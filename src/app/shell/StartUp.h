@@ -20,8 +20,9 @@ public:
     virtual void SetDialogFileName(int slot, const QString& path) = 0;
     // FillTURFileList + SortTURFileListBy for the slot; throws on failure.
     virtual void RebuildFileList(int slot, const QString& path) = 0;
-    // DoLoadRefTUR(path, remember) / DoLoadAdd1TUR / DoLoadAdd2TUR; throw on failure.
-    virtual void LoadSlot(int slot, const QString& path) = 0;
+    // DoLoadRefTUR(path, remember) / DoLoadAdd1TUR / DoLoadAdd2TUR; throw on
+    // failure; false when the tour was refused and the slot left as it was.
+    virtual bool LoadSlot(int slot, const QString& path) = 0;
     // RefFileName / Add1FileName / Add2FileName after a load returned.
     virtual void SetSlotFileName(int slot, const QString& path) = 0;
     // The comparison file-name box: "Datei: " + name, hint "Datei: " + path.
@@ -37,7 +38,8 @@ enum class TArgKind { Tur, Hsr, Other };
 TArgKind ArgumentKind(const QString& path);
 
 // Runs the command-line handling of the deferred start-up. Params are the
-// arguments after the program path.
+// arguments after the program path; relative paths count from the current
+// folder and are used absolute from here on.
 void HandleCommandLine(const QStringList& params, IStartUpHost& host);
 
 }  // namespace shell

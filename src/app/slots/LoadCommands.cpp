@@ -77,6 +77,21 @@ std::optional<QString> CheckAddSelection(const QStringList& Files, int LoadState
     return std::nullopt;
 }
 
+TSlotFilesBackup::TSlotFilesBackup(TTourSlots& Slots, TSlotId Slot)
+    : slots_(Slots),
+      slot_(Slot),
+      refDialog_(Slots.RefDialogFileName),
+      addDialog_(Slots.AddDialogFileName),
+      fileName_(Slots.Slot(Slot).FileName),
+      list_(Slots.Slot(Slot).TURFileList) {}
+
+void TSlotFilesBackup::Restore() const {
+    slots_.RefDialogFileName = refDialog_;
+    slots_.AddDialogFileName = addDialog_;
+    slots_.Slot(slot_).FileName = fileName_;
+    slots_.Slot(slot_).TURFileList = list_;
+}
+
 TLoadCommands::TLoadCommands(TTourSlots& Slots, ITourSlotView& View, ILoadCommandView& Dialogs,
                              IMessageSink& Messages, const TErrorLog& Log, QString ExeDir)
     : slots_(Slots), view_(View), dialogs_(Dialogs), messages_(Messages), log_(Log), exeDir_(std::move(ExeDir)) {}
@@ -122,6 +137,7 @@ void TLoadCommands::ReportError(TMessageKind Kind, const QString& Opening, const
 // The common frame of both load commands: the status timer runs while the
 // command works, and the end runs on every path.
 void TLoadCommands::RunInFrame(void (TLoadCommands::*Command)()) {
+    TLoadCommandScope command(slots_);
     dialogs_.StartOpenTimer();
     TAtExit finish([this] {
         dialogs_.StopOpenTimer();
@@ -142,6 +158,7 @@ void TLoadCommands::RunRef() {
     }
 
     const QString remembered = slots_.RefDialogFileName;
+    const TSlotFilesBackup before(slots_, TSlotId::Ref);
     QStringList selected;
     if (!dialogs_.RunOpenDialog(
             ILoadCommandView::TDialog::Ref, slots_.RefDialogFileName,
@@ -182,8 +199,10 @@ void TLoadCommands::RunRef() {
     std::optional<QString> failure;
     dialogs_.SetBusyCursor();
     try {
-        slots_.DoLoadRefTUR(list.first(), true);
-        slots_.Ref().FileName = slots_.RefDialogFileName;
+        if (slots_.DoLoadRefTUR(list.first(), true))
+            slots_.Ref().FileName = slots_.RefDialogFileName;
+        else
+            before.Restore();
     } catch (const std::exception& e) {
         failure = MessageOf(e);
     }
@@ -191,13 +210,11 @@ void TLoadCommands::RunRef() {
     if (failure) ReportError(TMessageKind::Warning, loadtext::InOpening, kRefOperation, *failure);
     view_.UpdateSystemState();
 
-    // Comparison tours need a reference tour on screen: a refused or
-    // missing first load must not leave comparison tours without one.
-    const auto referenceShown = [this] {
-        return slots_.LoadState >= kLoadStateRef && slots_.Ref().TourInfo.RecMode != RecModeJogging;
-    };
+    // Comparison tours need a reference tour on screen: a refused or missing
+    // first load must not leave comparison tours without one. A refused
+    // reference leaves the open one, which the comparison tours then join.
     const bool wantAdd1 = ((tours && selected.size() > 1) || (script && list.size() > 1)) && !list[1].isEmpty();
-    if (wantAdd1 && referenceShown()) {
+    if (wantAdd1 && slots_.LoadState >= kLoadStateRef) {
         if (!LoadRefAddSlot(TSlotId::Add1, list[1])) return;
 
         const bool wantAdd2 =
@@ -211,15 +228,17 @@ void TLoadCommands::RunRef() {
     if (view_.LoadOptions().SynchronizeDialogs) slots_.AddDialogFileName = slots_.RefDialogFileName;
 }
 
-std::optional<QString> TLoadCommands::LoadComparison(TSlotId Slot, const QString& FileName) {
+std::optional<QString> TLoadCommands::LoadComparison(TSlotId Slot, const QString& FileName,
+                                                     const TSlotFilesBackup& Before) {
     std::optional<QString> failure;
     dialogs_.SetBusyCursor();
     try {
-        if (Slot == TSlotId::Add1)
-            slots_.DoLoadAdd1TUR(FileName);
+        const bool loaded =
+            Slot == TSlotId::Add1 ? slots_.DoLoadAdd1TUR(FileName) : slots_.DoLoadAdd2TUR(FileName);
+        if (loaded)
+            slots_.AssignAddFileName(Slot, slots_.AddDialogFileName);
         else
-            slots_.DoLoadAdd2TUR(FileName);
-        slots_.AssignAddFileName(Slot, slots_.AddDialogFileName);
+            Before.Restore();
     } catch (const std::exception& e) {
         failure = MessageOf(e);
     }
@@ -229,6 +248,7 @@ std::optional<QString> TLoadCommands::LoadComparison(TSlotId Slot, const QString
 
 bool TLoadCommands::LoadRefAddSlot(TSlotId Slot, const QString& FileName) {
     const bool first = Slot == TSlotId::Add1;
+    const TSlotFilesBackup before(slots_, Slot);
     slots_.AddDialogFileName = FileName;
     try {
         BuildSlotFileList(Slot, FileName);
@@ -237,7 +257,7 @@ bool TLoadCommands::LoadRefAddSlot(TSlotId Slot, const QString& FileName) {
     }
     view_.RepaintStatusBar();
 
-    std::optional<QString> failure = LoadComparison(Slot, FileName);
+    std::optional<QString> failure = LoadComparison(Slot, FileName, before);
     if (failure) {
         ReportError(TMessageKind::Warning,
                     loadtext::CallOpening(first ? QStringLiteral("DoLoadAdd1TUR()") : QStringLiteral("DoLoadAdd2TUR()")),
@@ -249,6 +269,7 @@ bool TLoadCommands::LoadRefAddSlot(TSlotId Slot, const QString& FileName) {
 }
 
 bool TLoadCommands::LoadAddCommandSlot(TSlotId Slot, const QString& FileName) {
+    const TSlotFilesBackup before(slots_, Slot);
     slots_.AddDialogFileName = FileName;
     try {
         BuildSlotFileList(Slot, FileName);
@@ -257,7 +278,7 @@ bool TLoadCommands::LoadAddCommandSlot(TSlotId Slot, const QString& FileName) {
     }
     view_.RepaintStatusBar();
 
-    if (std::optional<QString> failure = LoadComparison(Slot, slots_.AddDialogFileName)) {
+    if (std::optional<QString> failure = LoadComparison(Slot, slots_.AddDialogFileName, before)) {
         ReportError(TMessageKind::Error, loadtext::InOpening, kAddOperation, *failure);
         return false;
     }

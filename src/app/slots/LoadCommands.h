@@ -56,6 +56,20 @@ QString UpperExtension(const QString& FileName);
 std::optional<QString> CheckRefSelection(const QStringList& Files);
 std::optional<QString> CheckAddSelection(const QStringList& Files, int LoadState);
 
+// The dialogs' file names, a slot's file name and file list as they were
+// before a load, so that a refused tour leaves the open one as it was.
+class TSlotFilesBackup {
+public:
+    TSlotFilesBackup(TTourSlots& Slots, TSlotId Slot);
+    void Restore() const;
+
+private:
+    TTourSlots& slots_;
+    TSlotId slot_;
+    QString refDialog_, addDialog_, fileName_;
+    QStringList list_;
+};
+
 // The dialogs, the status timer and the cursor of the load commands.
 class ILoadCommandView {
 public:
@@ -108,7 +122,7 @@ private:
     void RunRef();
     void RunAdd();
     // One comparison load under the busy cursor; the error text on failure.
-    std::optional<QString> LoadComparison(TSlotId Slot, const QString& FileName);
+    std::optional<QString> LoadComparison(TSlotId Slot, const QString& FileName, const TSlotFilesBackup& Before);
     void ReportError(TMessageKind Kind, const QString& Opening, const QString& Operation, const QString& Message);
 
     TTourSlots& slots_;

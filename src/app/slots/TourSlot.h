@@ -37,8 +37,11 @@ struct TTourSlot {
     TTourInfo VisibleTourInfo;
     TBikerInfo VisibleBikerInfo;
 
-    // The samples as they were before the profile was mirrored.
+    // The samples as they were before the profile was mirrored, and whether
+    // HacBase holds them mirrored now. A tour loaded while the view is
+    // mirrored is not mirrored and keeps no backup.
     THacBase MirrorBackup;
+    bool SamplesMirrored = false;
 
     // TUR files of the folder of the loaded file, for previous/next, in
     // the slot's sort order (0 tour date .. 4 file name).

@@ -1,12 +1,13 @@
 #pragma once
-// Everything the slot operations and the load commands do on the screen goes
-// through this interface. The main window implements it; tests record the
-// calls in order. Calls that concern a window that is not open do nothing.
+// Everything the slot operations and the load commands do in the main window
+// goes through this interface. The main window implements it; tests record
+// the calls in order. Other windows follow the slots through TSessionEvents.
 #include <QString>
 #include <array>
 #include <optional>
 
 #include "app/settings/RiderNames.h"  // TRiderPulse
+#include "app/slots/SessionEvents.h"
 #include "app/slots/TourSlot.h"
 
 // The options that steer the loads (section "APPLICATION").
@@ -16,19 +17,16 @@ struct TSlotLoadOptions {
     bool AutoZoomWindow = true;
 };
 
-// First x value of a slot's profile series minus its first sample's distance,
-// per slot; 0 for a slot that is not counted as loaded.
-using TShiftOffsets = std::array<double, 3>;
-
 class ITourSlotView {
 public:
     virtual ~ITourSlotView() = default;
 
     // --- options -----------------------------------------------------------
     virtual TSlotLoadOptions LoadOptions() const = 0;
-    // Reads the options record anew from the INI file (the rider entries
-    // follow the loaded tours). May raise the range error of a one-byte key.
-    virtual void RefreshOptions() = 0;
+    // Reads the options record anew from the INI file. The rider entries
+    // follow the loaded tours and the tour just read into ReadSlot, which
+    // LoadState does not count yet. May raise the range error of a one-byte key.
+    virtual void RefreshOptions(TSlotId ReadSlot) = 0;
 
     // --- charts and pages --------------------------------------------------
     // Zoom all four charts to their full range.
@@ -68,15 +66,6 @@ public:
     virtual void RunWhatIfHandlers() = 0;
     // The read-only file-name text of a comparison slot: one line and a hint.
     virtual void SetAddFileNameText(TSlotId Slot, const QString& Line, const QString& Hint) = 0;
-
-    // --- other windows -----------------------------------------------------
-    virtual void PassPowerCalculatorWeight(int TotalWeight) = 0;
-    virtual void RefillTourDataWindow(TSlotId Slot) = 0;
-    // Cadence, speed and temperature windows with LoadState, the three
-    // sample arrays and the shifts.
-    virtual void RefreshDistributionWindows(int LoadState, const TShiftOffsets& Shifts) = 0;
-    // Fill the zoom window and update its visibility and frame.
-    virtual void FillZoomWindow() = 0;
 
     // --- shell -------------------------------------------------------------
     // Updates slRefFile and rebuilds the recent-file menu.

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <exception>
+#include <utility>
 #include <string>
 
 #include "app/settings/RiderNames.h"
@@ -59,6 +60,8 @@ void CopyToVisible(TTourSlot& slot) {
 // powers and marker positions are taken over as they are. The array is
 // changed in place so that windows sharing it see the mirrored tour.
 void MirrorSlot(TTourSlot& slot) {
+    if (slot.SamplesMirrored) return;
+    slot.SamplesMirrored = true;
     slot.MirrorBackup = slot.HacBase.Copy();
     const THacBase& backup = slot.MirrorBackup;
     const int high = backup.High();
@@ -69,9 +72,46 @@ void MirrorSlot(TTourSlot& slot) {
     }
 }
 
-void UnmirrorSlot(TTourSlot& slot) { slot.HacBase.sets() = slot.MirrorBackup.sets(); }
+void UnmirrorSlot(TTourSlot& slot) {
+    if (!slot.SamplesMirrored) return;
+    slot.SamplesMirrored = false;
+    slot.HacBase.sets() = slot.MirrorBackup.sets();
+    slot.MirrorBackup = THacBase();
+}
+
+QString OneLine(const QString& text) { return text.simplified(); }
 
 }  // namespace
+
+QString slottext::ReadFailureWarning(const QStringList& FileNames, const QStringList& Messages) {
+    QString text = FileNames.size() == 1 ? QStringLiteral("Die Tour-Datei konnte nicht vollständig gelesen werden:")
+                                         : QStringLiteral("Die Tour-Dateien konnten nicht vollständig gelesen werden:");
+    for (qsizetype i = 0; i < FileNames.size(); ++i)
+        text += QStringLiteral("\r\n\r\n\"") + FileNames[i] + QStringLiteral("\"\r\n") + Messages.value(i);
+    return text + QStringLiteral("\r\n\r\nAngezeigt wird, was gelesen werden konnte.");
+}
+
+QString slottext::ReadFailureStatus(const QString& FileName, const QString& Message) {
+    return QFileInfo(FileName).fileName() + QStringLiteral(": ") + OneLine(Message);
+}
+
+TLoadCommandScope::TLoadCommandScope(TTourSlots& Slots) : slots_(Slots) { ++slots_.loadCommandDepth_; }
+
+TLoadCommandScope::~TLoadCommandScope() {
+    if (--slots_.loadCommandDepth_ == 0) slots_.ReportReadFailures();
+}
+
+void TTourSlots::ReportReadFailures() {
+    if (failedFiles_.isEmpty()) return;
+    const QStringList files = std::exchange(failedFiles_, {});
+    const QStringList texts = std::exchange(failureMessages_, {});
+    try {
+        messages_.SetStatusText(StatusPanelError, slottext::ReadFailureStatus(files.back(), texts.back()));
+        messages_.ShowMessage(TMessageKind::Warning, slottext::ReadFailureWarning(files, texts));
+    } catch (...) {
+        // Telling the user must not end the command that already finished.
+    }
+}
 
 TTourSlots::TTourSlots(ITourSlotView& View, IMessageSink& Messages, const TErrorLog& Log, QString IniPath)
     : view_(View), messages_(Messages), log_(Log), iniPath_(std::move(IniPath)) {}
@@ -83,16 +123,15 @@ QString TTourSlots::EnergyHint(double dCED) {
            QStringLiteral(" (1 kcal = 4,187 kJ)");
 }
 
-void TTourSlots::ReadTour(TSlotId Id, const QString& FileName, const QString& Operation) {
-    TTourSlot& slot = Slot(Id);
-    // A fresh array: a window that shares the old one keeps what it shows
-    // until it is filled again.
-    slot.HacBase = THacBase();
+TTourSlots::TReadTour TTourSlots::ReadTour(const QString& FileName, const QString& Operation) {
+    TReadTour tour;
     try {
-        ExtractTURFile(QFile::encodeName(FileName).toStdString(), slot.HacBase, slot.TourInfo, slot.BikerInfo,
+        ExtractTURFile(QFile::encodeName(FileName).toStdString(), tour.HacBase, tour.TourInfo, tour.BikerInfo,
                        false);
     } catch (const std::exception& e) {
-        // Reader errors are logged, not shown; the slot shows what was read.
+        const QString message = QString::fromStdString(EnsureUtf8(e.what()));
+        failedFiles_ << FileName;
+        failureMessages_ << message;
         try {
             log_.Log("Exception_ExtractTURFile_" + Operation.toStdString(), e.what());
         } catch (const std::exception& logError) {
@@ -100,6 +139,23 @@ void TTourSlots::ReadTour(TSlotId Id, const QString& FileName, const QString& Op
             messages_.SetStatusText(StatusPanelError, QString::fromStdString(EnsureUtf8(logError.what())));
         }
     }
+    return tour;
+}
+
+void TTourSlots::TakeTour(TTourSlot& Slot, TReadTour&& Tour) {
+    // A fresh array: a window that shares the old one keeps what it shows
+    // until it is filled again.
+    Slot.HacBase = std::move(Tour.HacBase);
+    Slot.TourInfo = std::move(Tour.TourInfo);
+    Slot.BikerInfo = std::move(Tour.BikerInfo);
+    Slot.SamplesMirrored = false;
+    Slot.MirrorBackup = THacBase();
+}
+
+bool TTourSlots::RefuseJogging(const TReadTour& Tour) {
+    if (Tour.TourInfo.RecMode != RecModeJogging) return false;
+    messages_.ShowMessage(TMessageKind::Information, slottext::JoggingRefused);
+    return true;
 }
 
 TRiderPulse TTourSlots::ReadPulse(const TBikerInfo& BikerInfo) {
@@ -119,8 +175,14 @@ void TTourSlots::CompletePulseKeys(const TBikerInfo& BikerInfo) {
     }
 }
 
-void TTourSlots::DoLoadRefTUR(const QString& FileName, bool AddToRecent) {
+bool TTourSlots::DoLoadRefTUR(const QString& FileName, bool AddToRecent) {
     RaiseIfMissing(FileName, QStringLiteral("DoLoadRefTUR"));
+    TLoadCommandScope command(*this);
+
+    // Read and checked before anything of the open tours is touched: a
+    // refused tour leaves them as they were.
+    TReadTour tour = ReadTour(FileName, QStringLiteral("DoLoadRefTUR"));
+    if (RefuseJogging(tour)) return false;
 
     Mirrored = false;
     if (LoadState < kLoadStateRef || view_.LoadOptions().UnzoomAfterLoad) view_.UnzoomAll();
@@ -132,8 +194,8 @@ void TTourSlots::DoLoadRefTUR(const QString& FileName, bool AddToRecent) {
         view_.ResetWhatIfEdits();
     }
 
-    ReadTour(TSlotId::Ref, FileName, QStringLiteral("DoLoadRefTUR"));
-    view_.RefreshOptions();
+    TakeTour(Ref(), std::move(tour));
+    view_.RefreshOptions(TSlotId::Ref);
 
     if (AddToRecent) {
         try {
@@ -143,17 +205,14 @@ void TTourSlots::DoLoadRefTUR(const QString& FileName, bool AddToRecent) {
         }
     }
     ShowRefTour();
+    return true;
 }
 
 void TTourSlots::ShowRefTour() {
     TTourSlot& ref = Ref();
     view_.ClearAllViews();
     CopyToVisible(ref);
-
-    if (ref.TourInfo.RecMode == RecModeJogging) {
-        messages_.ShowMessage(TMessageKind::Information, slottext::JoggingRefused);
-        return;
-    }
+    // The loads refuse tours of the jogging mode before they get here.
     RefRecMode = ref.TourInfo.RecMode;
 
     const TRiderPulse pulse = ReadPulse(ref.BikerInfo);
@@ -161,8 +220,6 @@ void TTourSlots::ShowRefTour() {
     for (const THacSet& set : ref.HacBase)
         if (!set.MarkerText.empty()) RefMarkers.push_back(set);
     view_.BuildSlotSeries(TSlotId::Ref, pulse);
-
-    view_.PassPowerCalculatorWeight(TotalWeight(ref.BikerInfo));
 
     view_.SetRiderName(TSlotId::Ref, FromTour(RiderDisplayName(ref.BikerInfo)));
     CompletePulseKeys(ref.BikerInfo);
@@ -189,35 +246,33 @@ void TTourSlots::ShowRefTour() {
 
     // The comparison tours are gone from the screen, so only the reference
     // tour has a shift here.
-    TShiftOffsets shifts{};
-    shifts[0] = ShiftOffsets(TShiftBase::HacBase)[0];
-    view_.RefreshDistributionWindows(LoadState, shifts);
+    TSlotsChange change{TSlotsChange::RefShown, TSlotId::Ref, LoadState, {}};
+    change.Shifts[0] = ShiftOffsets(TShiftBase::HacBase)[0];
+    events_.SlotsChanged.Notify(change);
 
-    if (options.AutoZoomWindow) view_.FillZoomWindow();
     view_.RepaintStatusBar();
     AnalysisRefreshed = false;
 }
 
-void TTourSlots::DoLoadAdd1TUR(const QString& FileName) { DoLoadAddTUR(TSlotId::Add1, FileName); }
-void TTourSlots::DoLoadAdd2TUR(const QString& FileName) { DoLoadAddTUR(TSlotId::Add2, FileName); }
+bool TTourSlots::DoLoadAdd1TUR(const QString& FileName) { return DoLoadAddTUR(TSlotId::Add1, FileName); }
+bool TTourSlots::DoLoadAdd2TUR(const QString& FileName) { return DoLoadAddTUR(TSlotId::Add2, FileName); }
 
-void TTourSlots::DoLoadAddTUR(TSlotId Id, const QString& FileName) {
+bool TTourSlots::DoLoadAddTUR(TSlotId Id, const QString& FileName) {
     const bool first = Id == TSlotId::Add1;
     const QString operation = first ? QStringLiteral("DoLoadAdd1TUR") : QStringLiteral("DoLoadAdd2TUR");
     RaiseIfMissing(FileName, operation);
+    TLoadCommandScope command(*this);
+
+    TReadTour tour = ReadTour(FileName, operation);
+    if (RefuseJogging(tour)) return false;
 
     view_.ClearSlotSeries(Id);
     view_.HideHeartRateTitle();
 
     TTourSlot& slot = Slot(Id);
-    ReadTour(Id, FileName, operation);
+    TakeTour(slot, std::move(tour));
     CopyToVisible(slot);
-    view_.RefreshOptions();
-
-    if (slot.TourInfo.RecMode == RecModeJogging) {
-        messages_.ShowMessage(TMessageKind::Information, slottext::JoggingRefused);
-        return;
-    }
+    view_.RefreshOptions(Id);
 
     view_.BuildSlotSeries(Id, ReadPulse(slot.BikerInfo));
 
@@ -232,21 +287,18 @@ void TTourSlots::DoLoadAddTUR(TSlotId Id, const QString& FileName) {
     const int slotState = first ? kLoadStateAdd1 : kLoadStateAdd2;
     if (LoadState >= slotState && view_.IsMaxToggleDown(Id)) view_.ShowExtremeMarkers(Id);
 
-    view_.RefillTourDataWindow(Id);
-
     if (first) {
         if (LoadState < kLoadStateAdd1) LoadState = kLoadStateAdd1;
     } else {
         LoadState = kLoadStateAdd2;
     }
 
-    view_.RefreshDistributionWindows(LoadState, ShiftOffsets(TShiftBase::HacBase));
+    events_.SlotsChanged.Notify({TSlotsChange::AddLoaded, Id, LoadState, ShiftOffsets(TShiftBase::HacBase)});
 
-    if (first) view_.RefreshOptions();
-    const TSlotLoadOptions options = view_.LoadOptions();
-    if (options.AutoZoomWindow) view_.FillZoomWindow();
-    if (options.UnzoomAfterLoad) view_.UnzoomAll();
+    if (first) view_.RefreshOptions(Id);
+    if (view_.LoadOptions().UnzoomAfterLoad) view_.UnzoomAll();
     AnalysisRefreshed = false;
+    return true;
 }
 
 TShiftOffsets TTourSlots::ShiftOffsets(TShiftBase Base) const {
@@ -264,22 +316,25 @@ TShiftOffsets TTourSlots::ShiftOffsets(TShiftBase Base) const {
 }
 
 void TTourSlots::DeleteAdd() {
+    TSlotId deleted;
     if (LoadState == kLoadStateAdd1) {
-        view_.ClearSlotSeries(TSlotId::Add1);
+        deleted = TSlotId::Add1;
         LoadState = kLoadStateRef;
     } else if (LoadState == kLoadStateAdd2) {
-        view_.ClearSlotSeries(TSlotId::Add2);
+        deleted = TSlotId::Add2;
         LoadState = kLoadStateAdd1;
+    } else {
+        return;
     }
+    view_.ClearSlotSeries(deleted);
     // The slot's data stay in memory but no longer count as loaded.
-    view_.RefreshDistributionWindows(LoadState, ShiftOffsets(TShiftBase::VisibleHacBase));
+    events_.SlotsChanged.Notify(
+        {TSlotsChange::AddDeleted, deleted, LoadState, ShiftOffsets(TShiftBase::VisibleHacBase)});
     view_.UpdateSystemState();
     view_.Repaint();
     PointerReset = true;
     AnalysisRefreshed = false;
-    const TSlotLoadOptions options = view_.LoadOptions();
-    if (options.UnzoomAfterLoad) view_.UnzoomAll();
-    if (options.AutoZoomWindow) view_.FillZoomWindow();
+    if (view_.LoadOptions().UnzoomAfterLoad) view_.UnzoomAll();
 }
 
 void TTourSlots::AssignAddFileName(TSlotId Id, const QString& FileName) {
@@ -295,6 +350,7 @@ void TTourSlots::ClearUnloadedFileNames(int State) {
 
 void TTourSlots::Reload() {
     if (!messages_.Confirm(slottext::ReloadQuestion)) return;
+    TLoadCommandScope command(*this);
     try {
         // Loading the reference tour drops the comparison tours and their
         // file names, so they are taken first.
@@ -302,12 +358,12 @@ void TTourSlots::Reload() {
         const QString add1 = Add1().FileName;
         const QString add2 = Add2().FileName;
         if (view_.LoadOptions().UnzoomAfterLoad) view_.UnzoomAll();
-        DoLoadRefTUR(Ref().FileName, true);
+        const bool refLoaded = DoLoadRefTUR(Ref().FileName, true);
         view_.UpdateSystemState();
         const std::pair<TSlotId, QString> adds[] = {{TSlotId::Add1, add1}, {TSlotId::Add2, add2}};
         for (const auto& [id, file] : adds) {
-            if (previous < (id == TSlotId::Add1 ? kLoadStateAdd1 : kLoadStateAdd2)) break;
-            DoLoadAddTUR(id, file);
+            if (!refLoaded || previous < (id == TSlotId::Add1 ? kLoadStateAdd1 : kLoadStateAdd2)) break;
+            if (!DoLoadAddTUR(id, file)) break;
             AddDialogFileName = file;
             AssignAddFileName(id, file);
             view_.UpdateSystemState();
@@ -323,6 +379,9 @@ void TTourSlots::Swap() {
     // slot would count it as loaded.
     if (LoadState < kLoadStateRef) return;
     view_.UnzoomAll();
+    // Each loaded slot is mirrored once and gets its own samples back; a
+    // tour loaded while the view was mirrored was never mirrored and stays
+    // as it is.
     const int needed[3] = {kLoadStateRef, kLoadStateAdd1, kLoadStateAdd2};
     for (TSlotId id : kAllSlots) {
         if (LoadState < needed[SlotIndex(id)]) continue;

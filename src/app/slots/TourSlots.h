@@ -3,8 +3,9 @@
 // loading a reference or comparison tour, deleting the last comparison tour,
 // reloading everything and mirroring the profile. The steps run in a fixed
 // order because later steps read what earlier ones showed (the shift of a
-// slot is read back from its profile series). The screen is reached only
-// through ITourSlotView, messages through IMessageSink.
+// slot is read back from its profile series). The main window is reached
+// only through ITourSlotView, messages through IMessageSink; other windows
+// follow through Events().
 #include <QString>
 #include <array>
 #include <vector>
@@ -22,7 +23,25 @@ inline const QString ReloadQuestion =
     QStringLiteral("Alle derzeit geöffneten Touren neu laden?\r\n\r\nWirklich fortfahren?");
 inline const QString ReloadFailed = QStringLiteral("Neuladen fehlgeschlagen!\r\nUrsache:\r\n");
 inline const QString NoTourName = QStringLiteral("<Tourname n.a.>");
+// A file the reader could not read completely: the user is told which and why.
+QString ReadFailureWarning(const QStringList& FileNames, const QStringList& Messages);
+QString ReadFailureStatus(const QString& FileName, const QString& Message);
 }  // namespace slottext
+
+class TTourSlots;
+
+// Marks one load command: reader errors of its loads are told to the user
+// once, when the outermost command ends.
+class TLoadCommandScope {
+public:
+    explicit TLoadCommandScope(TTourSlots& Slots);
+    ~TLoadCommandScope();
+    TLoadCommandScope(const TLoadCommandScope&) = delete;
+    TLoadCommandScope& operator=(const TLoadCommandScope&) = delete;
+
+private:
+    TTourSlots& slots_;
+};
 
 class TTourSlots {
 public:
@@ -37,6 +56,9 @@ public:
     const TTourSlot& Ref() const { return Slot(TSlotId::Ref); }
     const TTourSlot& Add1() const { return Slot(TSlotId::Add1); }
     const TTourSlot& Add2() const { return Slot(TSlotId::Add2); }
+
+    // Notices for the windows that follow the tours.
+    TSessionEvents& Events() { return events_; }
 
     // --- shared state of the main window ------------------------------------
     int LoadState = kLoadStateNone;
@@ -60,11 +82,14 @@ public:
 
     // --- load operations ---------------------------------------------------
     // Raise ERovanta ("Angegebene Datei ... konnte nicht gefunden werden!")
-    // when the file does not exist; reader errors go to the error log and the
-    // slot shows what was read. The caller sets the slot's FileName.
-    void DoLoadRefTUR(const QString& FileName, bool AddToRecent);
-    void DoLoadAdd1TUR(const QString& FileName);
-    void DoLoadAdd2TUR(const QString& FileName);
+    // when the file does not exist. Reader errors go to the error log and
+    // are told to the user once per load command; the slot shows what was
+    // read. A tour of the jogging mode is refused before anything of the open
+    // tours is touched. True when the tour was taken into the slot; then
+    // the caller sets the slot's FileName.
+    bool DoLoadRefTUR(const QString& FileName, bool AddToRecent);
+    bool DoLoadAdd1TUR(const QString& FileName);
+    bool DoLoadAdd2TUR(const QString& FileName);
     // Rebuilds everything that shows the reference tour; LoadState 10.
     void ShowRefTour();
 
@@ -94,8 +119,19 @@ public:
     static QString EnergyHint(double dCED);
 
 private:
-    void DoLoadAddTUR(TSlotId Id, const QString& FileName);
-    void ReadTour(TSlotId Id, const QString& FileName, const QString& Operation);
+    friend class TLoadCommandScope;
+    struct TReadTour {
+        THacBase HacBase;
+        TTourInfo TourInfo;
+        TBikerInfo BikerInfo;
+    };
+    bool DoLoadAddTUR(TSlotId Id, const QString& FileName);
+    // Reads into fresh records; a reader error is logged and remembered for
+    // the report of the load command.
+    TReadTour ReadTour(const QString& FileName, const QString& Operation);
+    static void TakeTour(TTourSlot& Slot, TReadTour&& Tour);
+    bool RefuseJogging(const TReadTour& Tour);
+    void ReportReadFailures();
     TRiderPulse ReadPulse(const TBikerInfo& BikerInfo);
     void CompletePulseKeys(const TBikerInfo& BikerInfo);
 
@@ -104,4 +140,7 @@ private:
     const TErrorLog& log_;
     QString iniPath_;
     std::array<TTourSlot, 3> slots_;
+    TSessionEvents events_;
+    int loadCommandDepth_ = 0;
+    QStringList failedFiles_, failureMessages_;
 };

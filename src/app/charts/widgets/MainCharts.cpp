@@ -87,6 +87,8 @@ TMainCharts::TMainCharts(QWidget* parent) : QWidget(parent) {
         w->installEventFilter(this);
     ApplyVisibility(vis_);
     ResetZoom();
+    connect(charts_[ctMain], &QCustomPlot::afterReplot, this, [this] { cascade_.Run(); });
+    cascade_.Register(TCascadeStage::SyncRanges, [this] { SyncChartRanges(ctMain); });
 }
 
 TMainCharts::~TMainCharts() = default;
@@ -173,6 +175,7 @@ TSlotSeriesResult TMainCharts::ShowSlot(int slot, const THacBase& hac, const TTo
         for (auto& t : tours_) t = THacBase();
         tours_[SlotRef] = hac.Share();
         result = BuildRefSeries(set_, hac, tour, biker, options, hrMax, hrRest, wishes_);
+        outcomes_ = {};
         const std::string name = Win1252ToUtf8(tour.TourName);
         const bool blank = name.find_first_not_of(' ') == std::string::npos;
         set_.Titles[ctMain] = TChartTitle{blank ? QStringLiteral("<Tourname n.a.>") : QString::fromStdString(name),
@@ -180,6 +183,12 @@ TSlotSeriesResult TMainCharts::ShowSlot(int slot, const THacBase& hac, const TTo
     } else {
         result = BuildAddSeries(set_, slot, hac, tour, biker, options, hrMax, hrRest, wishes_);
     }
+    outcomes_[static_cast<size_t>(slot)] = OutcomeOf(result);
+    return FollowShownTours();
+}
+
+TSlotSeriesResult TMainCharts::FollowShownTours() {
+    const TSlotSeriesResult result = ::FollowShownTours(set_, outcomes_, wishes_);
     TChartVisibility v = vis_;
     if (result.ShowHR) v.HR = *result.ShowHR;
     if (result.ShowFitness) v.Fitness = *result.ShowFitness;
@@ -188,15 +197,18 @@ TSlotSeriesResult TMainCharts::ShowSlot(int slot, const THacBase& hac, const TTo
     return result;
 }
 
-void TMainCharts::ClearSlot(int slot) {
+TSlotSeriesResult TMainCharts::ClearSlot(int slot) {
     set_.ClearSlot(slot);
     if (slot == SlotRef) {
         for (auto& t : tours_) t = THacBase();
         for (auto& t : set_.Titles) t = TChartTitle{};
-    } else {
-        tours_[static_cast<size_t>(slot)] = THacBase();
+        outcomes_ = {};
+        Redraw();
+        return {};
     }
-    Redraw();
+    tours_[static_cast<size_t>(slot)] = THacBase();
+    outcomes_[static_cast<size_t>(slot)] = {};
+    return FollowShownTours();
 }
 
 void TMainCharts::ClearAll() { ClearSlot(SlotRef); }
@@ -219,19 +231,17 @@ TSlotSeriesResult TMainCharts::RefillComparisonCurves(int slot, const THacBase& 
     TSlotSeriesResult result;
     if (auto anyHR = FillComparisonHRPower(set_, slot, hac, options))
         ApplyHRSeriesOutcome(set_, false, *anyHR, wishes_, result);
-    Redraw();
-    return result;
+    const bool fitness = outcomes_[static_cast<size_t>(slot)].AnyFitnessValue;
+    outcomes_[static_cast<size_t>(slot)] = {result.HROutcome, result.AnyHRDrawn, fitness};
+    return FollowShownTours();
 }
 
 TSlotSeriesResult TMainCharts::RefillRefHeartRate(const THacBase& hac, const TChartSeriesOptions& options) {
     options_ = options;
-    TSlotSeriesResult result = ::RefillRefHeartRate(set_, hac, options, wishes_);
-    TChartVisibility v = vis_;
-    if (result.ShowHR) v.HR = *result.ShowHR;
-    if (result.ShowFitness) v.Fitness = *result.ShowFitness;
-    ApplyVisibility(v);
-    Redraw();
-    return result;
+    const TSlotSeriesResult result = ::RefillRefHeartRate(set_, hac, options, wishes_);
+    outcomes_[SlotRef].HROutcome = result.HROutcome;
+    outcomes_[SlotRef].AnyHRDrawn = result.AnyHRDrawn;
+    return FollowShownTours();
 }
 
 void TMainCharts::RefillPowerSeries(int slot, const THacBase& hac) {
@@ -247,28 +257,25 @@ TSlotSeriesResult TMainCharts::RefillHeartRateView(const std::array<const THacBa
         if (tours[static_cast<size_t>(slot)])
             offsets[static_cast<size_t>(slot)] =
                 SeriesShiftOffset(set_.Series(ctHR, slot), *tours[static_cast<size_t>(slot)]);
-    TSlotSeriesResult result;
     if (tours[SlotRef]) {
-        result = RefillRefHeartRate(*tours[SlotRef], options);
+        RefillRefHeartRate(*tours[SlotRef], options);
         ShiftSeries(set_.Series(ctHR, SlotRef), offsets[SlotRef]);
     }
     for (int slot = SlotAdd1; slot < SlotCount; ++slot) {
         const THacBase* hac = tours[static_cast<size_t>(slot)];
         if (!hac) continue;
         TChartSeries& hr = set_.Series(ctHR, slot);
+        auto& outcome = outcomes_[static_cast<size_t>(slot)];
         if (options.RefTrendLines && options.AddTrendLines) {
             FillHRTrend(*hac, options.FilteredHRView, set_.Background[ctHR], hr);
+            outcome.HROutcome = false;
         } else {
-            // As in the order of the fills, a later outcome decides the switches.
-            TSlotSeriesResult r;
-            ApplyHRSeriesOutcome(set_, false, FillHRSeries(*hac, set_.Background[ctHR], hr), wishes_, r);
-            if (r.ShowHR) result.ShowHR = r.ShowHR;
-            if (r.ShowFitness) result.ShowFitness = r.ShowFitness;
+            outcome.HROutcome = true;
+            outcome.AnyHRDrawn = FillHRSeries(*hac, set_.Background[ctHR], hr);
         }
         ShiftSeries(hr, offsets[static_cast<size_t>(slot)]);
     }
-    Redraw();
-    return result;
+    return FollowShownTours();
 }
 
 // --- options, visibility, scaling --------------------------------------------
@@ -342,10 +349,8 @@ void TMainCharts::ApplyScaling() {
 void TMainCharts::OnBottomRangeChanged(TChartId id) {
     if (syncing_) return;
     SyncChartRanges(id);
-    const QCPRange r = charts_[id]->xAxis->range();
     for (int c = 0; c < ChartCount; ++c)
         if (c != id) charts_[c]->replot(QCustomPlot::rpQueuedReplot);
-    emit KmRangeChanged(r.lower, r.upper);
 }
 
 void TMainCharts::SyncChartRanges(TChartId source) {

@@ -10,10 +10,13 @@
 //   ApplyVisibility() from the command-state update, SetAutoScale() from the
 //   two scaling commands, ApplyOptions() after the options dialog,
 //   ResetZoom() to show whole tours.
+// Every operation that changes what is drawn queues one replot; each replot
+// of the profile chart, whatever caused it, ends in one run of Cascade().
 #include <QWidget>
 #include <array>
 #include <optional>
 
+#include "app/charts/AfterDrawCascade.h"
 #include "app/charts/ChartLayout.h"
 #include "app/charts/ChartScaling.h"
 #include "app/charts/ChartSeries.h"
@@ -34,9 +37,10 @@ public:
     QCustomPlot* Chart(TChartId Id) const;
     // The chart's series as data (read by statistics, moving, nearest point).
     const TChartSet& Series() const { return set_; }
-    // Direct access for callers that change points (moving curves, extreme
-    // values); call Redraw() afterwards.
-    TChartSet& MutableSeries() { return set_; }
+
+    // The steps that follow every redraw of the profile chart. The charts
+    // register their own range synchronisation; views register theirs.
+    TAfterDrawCascade& Cascade() { return cascade_; }
 
     // Builds every series of a slot (0 Ref, 1 Add1, 2 Add2) from its tour.
     // The reference clears all series first and sets the profile title to the
@@ -46,8 +50,9 @@ public:
     TSlotSeriesResult ShowSlot(int Slot, const THacBase& HacBase, const TTourInfo& TourInfo,
                                const TBikerInfo& BikerInfo, const TChartSeriesOptions& Options, int HRmax,
                                int HRrest);
-    // Empties the slot's series (the reference: every series).
-    void ClearSlot(int Slot);
+    // Empties the slot's series (the reference: every series). The result
+    // tells how the "Puls"/"Effektivität" switches follow the tours left.
+    TSlotSeriesResult ClearSlot(int Slot);
     void ClearAll();
 
     // km by which the slot's curves are moved (from its profile series).
@@ -107,16 +112,14 @@ public:
     void SetChartTitle(TChartId Id, const QString& Text, bool Visible);
     TChartTitle ChartTitle(TChartId Id) const { return set_.Titles[Id]; }
 
-    // Pushes the series into the charts and queues a replot.
-    void Redraw();
     // Replots at once (tests, printing, benchmarks).
     void ReplotNow();
 
-signals:
-    // The km range of the charts changed (zoom, scroll, reset).
-    void KmRangeChanged(double Lower, double Upper);
-
 private:
+    // Pushes the series into the charts and queues a replot.
+    void Redraw();
+    // Titles and switches from the outcomes of all slots on screen.
+    TSlotSeriesResult FollowShownTours();
     struct TChartView;
     void BuildChart(TChartId Id);
     void SyncPlottables(TChartId Id);
@@ -128,6 +131,8 @@ private:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
     TChartSet set_;
+    TAfterDrawCascade cascade_;
+    std::array<TSlotChartOutcome, SlotCount> outcomes_{};
     TChartVisibility vis_;
     THRChartWishes wishes_;
     TChartSeriesOptions options_;
