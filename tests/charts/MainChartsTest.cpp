@@ -12,6 +12,7 @@
 #include "SampleTours.h"
 #include "app/charts/widgets/MainCharts.h"
 #include "data/TurReader.h"
+#include "support/Screenshots.h"
 #include "turgen/TurWriter.h"
 
 using namespace charttest;
@@ -69,8 +70,7 @@ int CountColour(const QImage& img, QRgb colour) {
 TEST_F(MainChartsTest, AllFourChartsAlwaysShowTheSameKmRange) {
     LoadAll();
     const QCPRange full = Km(ctMain);
-    EXPECT_DOUBLE_EQ(full.lower, tours.Ref[0].dDistance < tours.Add1[0].dDistance ? tours.Ref[0].dDistance
-                                                                                   : full.lower);
+    EXPECT_DOUBLE_EQ(full.lower, std::min({tours.Ref[0].dDistance, tours.Add1[0].dDistance, tours.Add2[0].dDistance}));
     double maxKm = 0;
     for (const THacBase* t : {&tours.Ref, &tours.Add1, &tours.Add2}) maxKm = std::max(maxKm, (*t)[t->size() - 1].dDistance);
     EXPECT_DOUBLE_EQ(full.upper, maxKm);
@@ -120,11 +120,17 @@ TEST_F(MainChartsTest, StandardScalingSetsTheShownChartsAndLeavesHiddenOnesAlone
     charts.SetAutoScale(false);
     EXPECT_EQ(charts.Chart(ctPower)->yAxis->range(), QCPRange(0, 400));
 
+    // Automatic again: the heart-rate axis spans the drawn heart rates, those
+    // valid ones with a valid neighbour (a lone one is not drawn), and the
+    // trend that lies between them.
     charts.SetAutoScale(true);
-    const auto hrAuto = AutoRange(charts.Series(), ctHR, TAxisSide::Left);
-    ASSERT_TRUE(hrAuto.has_value());
-    EXPECT_DOUBLE_EQ(charts.Chart(ctHR)->yAxis->range().lower, hrAuto->Lower);
-    EXPECT_DOUBLE_EQ(charts.Chart(ctHR)->yAxis->range().upper, hrAuto->Upper);
+    int hrLo = 1000, hrHi = 0;
+    const auto valid = [&](size_t i) { return i < tours.Ref.size() && tours.Ref[i].HRValid; };
+    for (size_t i = 0; i < tours.Ref.size(); ++i)
+        if (valid(i) && ((i > 0 && valid(i - 1)) || valid(i + 1)))
+            hrLo = std::min<int>(hrLo, tours.Ref[i].HeartRate), hrHi = std::max<int>(hrHi, tours.Ref[i].HeartRate);
+    EXPECT_DOUBLE_EQ(charts.Chart(ctHR)->yAxis->range().lower, hrLo);
+    EXPECT_DOUBLE_EQ(charts.Chart(ctHR)->yAxis->range().upper, hrHi);
 }
 
 TEST_F(MainChartsTest, RightAxesAndSeriesFollowTheSwitches) {
@@ -174,10 +180,15 @@ TEST_F(MainChartsTest, ChartStackGivesTheLowerChartsTheirStoredHeights) {
 
 TEST_F(MainChartsTest, MovedCurvesKeepTheirShiftThroughTheFilteredView) {
     LoadAll();
+    const TChartSeries fitBefore = charts.Series().Series(ctFitness, SlotAdd1);
+    ASSERT_FALSE(fitBefore.Points.empty());
     charts.SetShiftOffset(SlotAdd1, 2.5);
     EXPECT_DOUBLE_EQ(charts.ShiftOffset(SlotAdd1), 2.5);
-    EXPECT_DOUBLE_EQ(charts.Series().Series(ctFitness, SlotAdd1).Points.front().X -
-                         charts.Series().Series(ctFitness, SlotAdd1).Points.front().X, 0);
+    // Every curve of the slot moves, the effectiveness curve too.
+    const TChartSeries& fitAfter = charts.Series().Series(ctFitness, SlotAdd1);
+    ASSERT_EQ(fitAfter.Points.size(), fitBefore.Points.size());
+    for (size_t i = 0; i < fitAfter.Points.size(); i += 50)
+        EXPECT_DOUBLE_EQ(fitAfter.Points[i].X, fitBefore.Points[i].X + 2.5) << i;
     EXPECT_DOUBLE_EQ(charts.Series().Series(ctPower, SlotAdd1).Points[10].X, tours.Add1[10].dDistance + 2.5);
     charts.SetShiftOffset(SlotRef, -1);
     const auto r = charts.RefillHeartRateView({&tours.Ref, &tours.Add1, &tours.Add2}, options);
@@ -219,7 +230,7 @@ TEST_F(MainChartsTest, ScreenshotsWithOneAndWithThreeTours) {
     charts.ReplotNow();
     QImage one = charts.grab().toImage();
     ASSERT_FALSE(one.isNull());
-    one.save(QStringLiteral("/tmp/charts-1.png"));
+    one.save(ScreenshotPath(QStringLiteral("charts-1.png")));
     // The profile area, the reference power and effectiveness curves are on screen.
     EXPECT_GT(CountColour(one, qRgb(0xC4, 0x99, 0xF5)), 5000) << "profile area";
     EXPECT_GT(CountColour(one, qRgb(0x00, 0x80, 0x00)), 200) << "power";
@@ -229,7 +240,7 @@ TEST_F(MainChartsTest, ScreenshotsWithOneAndWithThreeTours) {
     LoadAll();
     charts.ReplotNow();
     QImage three = charts.grab().toImage();
-    three.save(QStringLiteral("/tmp/charts-3.png"));
+    three.save(ScreenshotPath(QStringLiteral("charts-3.png")));
     // Thin antialiased lines: fewer pixels of the exact colour.
     EXPECT_GT(CountColour(three, qRgb(0xFF, 0x80, 0x00)), 60) << "comparison tour 1";
     EXPECT_GT(CountColour(three, qRgb(0x00, 0x00, 0xFF)), 60) << "comparison tour 2";
@@ -254,7 +265,7 @@ TEST_F(MainChartsTest, ScreenshotOfToursReadFromTurFiles) {
     charts.ResetZoom();
     charts.ReplotNow();
     const QImage img = charts.grab().toImage();
-    img.save(QStringLiteral("/tmp/charts-reader-3.png"));
+    img.save(ScreenshotPath(QStringLiteral("charts-reader-3.png")));
     for (TChartId c : {ctMain, ctHR, ctPower})
         EXPECT_EQ(charts.Series().Series(c, 0).Points.size(), hac[0].size()) << "one point per data set";
     EXPECT_EQ(charts.ChartTitle(ctMain).Text, QStringLiteral("Gelesene Tour 1"));
@@ -263,11 +274,20 @@ TEST_F(MainChartsTest, ScreenshotOfToursReadFromTurFiles) {
     ASSERT_GE(markers.size(), 2u);
     EXPECT_EQ(markers[markers.size() - 2].Label, QStringLiteral("Start"));
     EXPECT_EQ(markers.back().Label, QStringLiteral("Ziel"));
-    // The reference heart rate is drawn in more than one zone colour.
-    const THRZones zones = ComputeHRZones(options);
+    // The reference heart rate is coloured by the rider's zones: maximum 185
+    // and resting pulse 55 give, by the pulse formula with R = 130 and halves
+    // to even, KB 120-133, GA1 133-152, GA2 152-159, EB 159-172, SB 172-185.
+    const THRZones rider{{120, 133}, {133, 152}, {152, 159}, {159, 172}, {172, 185}};
     std::set<QRgb> zoneColours;
-    for (const auto& p : charts.Series().Series(ctHR, SlotRef).Points)
-        if (p.Color != QColor(Qt::white)) zoneColours.insert(p.Color.rgb());
+    int differFromDefault = 0;
+    const auto& points = charts.Series().Series(ctHR, SlotRef).Points;
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (points[i].Color == QColor(Qt::white)) continue;
+        const int hr = hac[0][i].HeartRate;
+        EXPECT_EQ(points[i].Color, HRZoneColour(hr, rider)) << i << " " << hr;
+        differFromDefault += HRZoneColour(hr, rider) != HRZoneColour(hr, DefaultHRZones());
+        zoneColours.insert(points[i].Color.rgb());
+    }
     EXPECT_GE(zoneColours.size(), 2u);
-    EXPECT_NE(zones, DefaultHRZones()) << "the rider's own zones";
+    EXPECT_GT(differFromDefault, 0) << "the tour must tell the rider's zones from the default ones";
 }

@@ -6,6 +6,7 @@
 #include "app/charts/ChartLayout.h"
 #include "app/charts/ChartScaling.h"
 #include "app/charts/ChartVisibility.h"
+#include "app/charts/SeriesBuilders.h"
 
 using namespace charttest;
 
@@ -53,19 +54,35 @@ TEST(Scaling, StandardRangesComeFromTheOptions) {
     EXPECT_EQ(StandardRange(TScaledAxis::Power, o), (TValueRange{50, 700}));
 }
 
-TEST(Scaling, AutomaticRangeIgnoresHiddenPointsInactiveSeriesAndTheOtherAxis) {
+// The automatic range covers every point a drawn segment touches, on series
+// made by the builders: the hidden point that starts a stretch after a
+// dropout counts, a hidden placeholder that no drawn segment reaches does not.
+TEST(Scaling, AutomaticRangeCoversEveryPointOfADrawnSegment) {
     TChartSet set;
-    auto& hr = set.Series(ctHR, SlotRef);
-    hr.Add(0, 1.0, Qt::white);  // a hidden placeholder must not pull the axis to 1
-    hr.Add(1, 120, Qt::red);
-    hr.Add(2, 150, Qt::red);
+    THacBase::Sets hrSets;
+    const int rates[] = {120, 0, 190, 130, 125};
+    for (int i = 0; i < 5; ++i) hrSets.push_back(Set(0.1 * i, 300, 1, true, rates[i], rates[i] != 0));
+    const THacBase hr(std::move(hrSets));
+    FillHRSeries(hr, set.Background[ctHR], set.Series(ctHR, SlotRef));
+    // No segment touches 120 (the one to the dropout is hidden); the
+    // segments 190 -> 130 -> 125 are drawn although 190 itself is hidden.
+    EXPECT_EQ(AutoRange(set, ctHR, TAxisSide::Left), (TValueRange{125, 190}));
+
+    // The filtered trend puts hidden placeholders at 1 before the first
+    // valid heart rate; they must not pull the axis down.
+    THacBase::Sets trendSets;
+    for (int i = 0; i < 60; ++i) trendSets.push_back(Set(0.1 * i, 300, 1, true, i < 5 ? 0 : 140, i >= 5));
+    FillHRTrend(THacBase(std::move(trendSets)), true, set.Background[ctHR], set.Series(ctHR, sr::HRRefTrend));
+    set.Series(ctHR, SlotRef).Clear();
+    EXPECT_EQ(AutoRange(set, ctHR, TAxisSide::Left), (TValueRange{140, 140}));
+
+    // Inactive series and the other axis do not count; Both counts for either.
     auto& add = set.Series(ctHR, SlotAdd1);
-    add.Add(0, 90, add.Color);
+    FillHRSeries(CleanTour(5, 90), set.Background[ctHR], add);
     add.Active = false;
-    EXPECT_EQ(AutoRange(set, ctHR, TAxisSide::Left), (TValueRange{120, 150}));
+    EXPECT_EQ(AutoRange(set, ctHR, TAxisSide::Left), (TValueRange{140, 140}));
     add.Active = true;
-    EXPECT_EQ(AutoRange(set, ctHR, TAxisSide::Left), (TValueRange{90, 150}));
-    EXPECT_EQ(AutoRange(set, ctHR, TAxisSide::Right), (TValueRange{90, 150})) << "Both belongs to either side";
+    EXPECT_EQ(AutoRange(set, ctHR, TAxisSide::Right), (TValueRange{90, 140}));
 
     auto& slope = set.Series(ctMain, sr::SlopeRef);
     slope.Add(0, -4, slope.Color);

@@ -458,3 +458,41 @@ TEST(SeriesOrder, FixedIndicesNamesKindsColoursAndWidths) {
     EXPECT_EQ(set.Series(ctMain, sr::MarkerAdd2).LabelTextColor, QColor(Qt::white));
     EXPECT_FALSE(set.Series(ctMain, sr::MarkerAdd1).Active) << "off by default";
 }
+
+// Titles and switches follow all tours on screen together.
+TEST(FollowShownTours, TitlesAndSwitchesFollowEveryTourOnScreen) {
+    using O = TSlotChartOutcome;
+    const QString noHR = QString::fromUtf8(NoHRValuesTitle), noFit = QString::fromUtf8(NoFitnessValuesTitle);
+    struct Case {
+        const char* what;
+        std::array<O, SlotCount> outcomes;
+        bool hrTitle, showHR, showFitness, fitnessTitle;
+    };
+    const Case cases[] = {
+        {"reference with heart rates", {O{true, true, true}, O{}, O{}}, false, true, true, false},
+        {"reference without", {O{true, false, false}, O{}, O{}}, true, false, false, true},
+        {"damaged comparison beside a good reference", {O{true, true, true}, O{true, false, false}, O{}},
+         false, true, true, false},
+        {"comparison with heart rates beside a reference without", {O{true, false, false}, O{true, true, true}, O{}},
+         false, true, true, false},
+        {"neither has heart rates", {O{true, false, false}, O{true, false, false}, O{}}, true, false, false, true},
+        {"a trend comparison has no rules", {O{true, false, false}, O{false, false, false}, O{}}, true, false, false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TChartSet set;
+        const TSlotSeriesResult r = FollowShownTours(set, c.outcomes, THRChartWishes{true, true});
+        EXPECT_EQ(set.Titles[ctHR].Visible, c.hrTitle);
+        if (c.hrTitle) EXPECT_EQ(set.Titles[ctHR].Text, noHR);
+        EXPECT_EQ(r.ShowHR, std::optional<bool>(c.showHR));
+        EXPECT_EQ(r.ShowFitness, std::optional<bool>(c.showFitness));
+        EXPECT_EQ(set.Titles[ctFitness].Visible, c.fitnessTitle);
+        if (c.fitnessTitle) EXPECT_EQ(set.Titles[ctFitness].Text, noFit);
+    }
+    // Without the user's wish the switches are left alone.
+    TChartSet set;
+    const TSlotSeriesResult r = FollowShownTours(set, {O{true, false, false}, O{}, O{}}, THRChartWishes{});
+    EXPECT_FALSE(r.ShowHR.has_value());
+    EXPECT_FALSE(r.ShowFitness.has_value());
+}

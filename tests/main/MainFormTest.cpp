@@ -28,6 +28,7 @@
 #include "app/shell/StatusBar.h"
 #include "app/shell/WhatIfStrip.h"
 #include "data/RovantaError.h"
+#include "support/Screenshots.h"
 #include "turgen/TurWriter.h"
 
 using shell::TCmd;
@@ -123,18 +124,29 @@ protected:
         return w;
     }
 
-    static void SaveShot(TfrmMain& w, const QString& path)
+    // The window at the given size, replotted and grabbed; saved for a
+    // person to look at when ROVANTA_SCREENSHOT_DIR is set.
+    static QImage Shot(TfrmMain& w, const QString& name, QSize size = QSize(1280, 800))
     {
         // The restored geometry follows the (small) offscreen screen.
         w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        w.resize(1280, 800);
+        w.resize(size);
         QApplication::processEvents();
         w.Charts()->ReplotNow();
-        const QPixmap shot = w.grab();
-        ASSERT_EQ(shot.size(), QSize(1280, 800));
-        ASSERT_TRUE(shot.save(path));
+        const QImage shot = w.grab().toImage();
+        shot.save(ScreenshotPath(name));
+        return shot;
     }
 };
+
+int CountColour(const QImage& img, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += (img.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return n;
+}
 
 int SeriesPoints(const TfrmMain& w, TChartId chart, int index)
 {
@@ -279,21 +291,26 @@ TEST_F(MainFormTest, ViewsAndPagesSurviveARestart)
 TEST_F(MainFormTest, ScreenshotsOfTheDemoTourAloneAndOfThreeTours)
 {
     const QString demo = QStringLiteral(ROVANTA_SOURCE_DIR "/src/resources/demo/Alpenpass.tur");
-    const QString first = QFileInfo::exists(demo) ? demo : Tour("Alpenpass", 1800, 7, "Huber");
+    const QRgb profileArea = qRgb(0xC4, 0x99, 0xF5), add1 = qRgb(0xFF, 0x80, 0x00), add2 = qRgb(0x00, 0x00, 0xFF);
     {
-        auto w = Start({first});
+        auto w = Start({demo});
         ASSERT_EQ(w->Slots().LoadState, 10);
-        SaveShot(*w, "/tmp/main-1.png");
+        const QImage chart = Shot(*w, "main-1.png");
+        EXPECT_GT(CountColour(chart, profileArea), 20000) << "the profile fills the chart page";
+        EXPECT_EQ(CountColour(chart, add1), 0) << "no comparison tour";
         w->Pages()->setCurrentIndex(0);
-        SaveShot(*w, "/tmp/main-info.png");
+        const QImage info = Shot(*w, "main-info.png");
+        EXPECT_EQ(CountColour(info, profileArea), 0) << "the information page hides the charts";
     }
     const QString b = Tour("Seerunde", 1500, 8, "Berger"), c = Tour("Waldweg", 1650, 9, "Weber");
-    auto w = Start({first, b, c});
+    auto w = Start({demo, b, c});
     ASSERT_EQ(w->Slots().LoadState, 30);
     w->Actions()[TCmd::ShowHR]->setChecked(true);
     w->Actions()[TCmd::ShowPower]->setChecked(true);
     w->Pages()->setCurrentIndex(1);
-    SaveShot(*w, "/tmp/main-3.png");
+    const QImage three = Shot(*w, "main-3.png");
+    EXPECT_GT(CountColour(three, add1), 100) << "comparison tour 1";
+    EXPECT_GT(CountColour(three, add2), 100) << "comparison tour 2";
 }
 
 TEST_F(MainFormTest, OpenDialogLoadsThreeToursAndTheScriptSavesAndReloadsThem)
@@ -383,26 +400,148 @@ TEST_F(MainFormTest, HintsAndUnhandledErrorsReachTheStatusBarAndTheBox)
     EXPECT_TRUE(Boxes.Texts[0].endsWith("Sender-Object: TMainCharts\r\nSender-Name: "));
 }
 
+// The idle refilter filters the visible copies again and shows their
+// averages: the first 100 data sets ride at 120 and 132 bpm, the rest at 160,
+// so the averages of the whole tours (140, 146) must not stay.
 TEST_F(MainFormTest, RangeRefilterShowsTheAveragesOfTheVisibleCopies)
 {
-    const QString a = Tour("A", 300, 1, "Alber"), b = Tour("B", 300, 2, "Berg");
-    auto w = Start({a, b});
+    auto write = [&](const QString& name, int first, const std::string& rider) {
+        turgen::TurFileSpec tourFile = turgen::MakeSyntheticTour(200, 3);
+        tourFile.LastName = rider;
+        for (size_t i = 0; i < tourFile.Records.size(); ++i)
+            tourFile.Records[i].HeartRate = static_cast<uint8_t>(i < 100 ? first : 160);
+        const QString path = Tours.filePath(name);
+        turgen::WriteTurFile(QFile::encodeName(path).toStdString(), tourFile);
+        return path;
+    };
+    auto w = Start({write("A.tur", 120, "Alber"), write("B.tur", 132, "Berg")});
     ASSERT_EQ(w->Slots().LoadState, 20);
-    // The visible range shrinks to its first 100 data sets.
-    for (TTourSlot* s : {&w->Slots().Ref(), &w->Slots().Add1()}) {
+    for (TTourSlot* s : {&w->Slots().Ref(), &w->Slots().Add1()})
         s->VisibleHacBase = s->HacBase.Copy(0, 100);
-    }
+    ASSERT_EQ(w->Slots().Ref().HacBase[99].HeartRate, 120) << "the stops of the tour must not shift the sets";
     w->RequestRangeRefilter();
     QApplication::processEvents();
-    const TTourInfo& ref = w->Slots().Ref().VisibleTourInfo;
-    const TTourInfo& add = w->Slots().Add1().VisibleTourInfo;
     const auto& rows = w->StatisticsRows()->Rows;
-    EXPECT_EQ(rows[0].Panels[shell::spAveHR]->text(), QString::number(ref.AveHeartRate) + " bpm");
-    EXPECT_EQ(rows[1].Panels[shell::spAveHR]->text(), QString::number(add.AveHeartRate) + " bpm");
-    const int d = add.AveHeartRate - ref.AveHeartRate;
-    EXPECT_EQ(rows[1].Panels[shell::spAveHR]->toolTip(),
-              QString("Durchschnittspuls (%1%2 bpm)").arg(d > 0 ? "+" : d < 0 ? "-" : "").arg(std::abs(d)));
-    EXPECT_GT(ref.AveHeartRate, 0);
+    EXPECT_EQ(rows[0].Panels[shell::spAveHR]->text(), "120 bpm");
+    EXPECT_EQ(rows[1].Panels[shell::spAveHR]->text(), "132 bpm");
+    EXPECT_EQ(rows[1].Panels[shell::spAveHR]->toolTip(), "Durchschnittspuls (+12 bpm)");
+}
+
+// The options are read with the reference rider of the tour being loaded,
+// on the very first load too: every heart-rate point takes the colour of
+// that rider's zones (stored 190 and 60 bpm: R = 130, with halves to even
+// KB 125-138, GA1 138-158, GA2 158-164, EB 164-177, SB 177-190).
+TEST_F(MainFormTest, FirstLoadColoursTheHeartRatesByTheStoredRiderZones)
+{
+    {
+        QFile ini(ResolveAppPaths(QCoreApplication::applicationFilePath()).IniPath);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Zoner_Max]\nMaxPuls=190\nRuhepuls=60\n");
+    }
+    const QString a = Tour("Zonen", 400, 6, "Zoner");
+    auto w = Start({a});
+    ASSERT_EQ(w->Slots().LoadState, 10);
+    const THRZones rider{{125, 138}, {138, 158}, {158, 164}, {164, 177}, {177, 190}};
+    const auto& points = w->Charts()->Series().Series(ctHR, SlotRef).Points;
+    const THacBase& hac = w->Slots().Ref().HacBase;
+    ASSERT_EQ(points.size(), hac.size());
+    int drawn = 0, differFromDefault = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (points[i].Color == QColor(Qt::white))
+            continue;
+        ++drawn;
+        EXPECT_EQ(points[i].Color, HRZoneColour(hac[i].HeartRate, rider)) << i << " " << hac[i].HeartRate;
+        differFromDefault += HRZoneColour(hac[i].HeartRate, rider) != HRZoneColour(hac[i].HeartRate, DefaultHRZones());
+    }
+    EXPECT_GT(drawn, 300);
+    EXPECT_GT(differFromDefault, 10) << "the tour must tell the rider's zones from the default ones";
+    // No section for a rider without names appears.
+    QFile ini(ResolveAppPaths(QCoreApplication::applicationFilePath()).IniPath);
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(QString::fromUtf8(ini.readAll()).contains("<Nachname>"));
+}
+
+// A damaged comparison tour (no data sets) says nothing about the reference's
+// heart rates: no "no heart rates" title over its curve, the effectiveness
+// chart stays on, and after the delete the charts show what is loaded.
+TEST_F(MainFormTest, ChartStateFollowsTheToursLoadedNotADamagedComparison)
+{
+    auto w = Start({Tour("Gut", 400, 6, "Guth")});
+    ASSERT_EQ(w->Slots().LoadState, 10);
+    w->Actions()[TCmd::ShowHR]->trigger();
+    w->Actions()[TCmd::ShowFitness]->trigger();
+    ASSERT_TRUE(w->Actions()[TCmd::ShowHR]->isChecked());
+    ASSERT_TRUE(w->Actions()[TCmd::ShowFitness]->isChecked());
+    ASSERT_FALSE(w->Charts()->ChartTitle(ctHR).Visible) << w->Charts()->ChartTitle(ctHR).Text.toStdString();
+
+    QFile damaged(Tours.filePath("kaputt.tur"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("keine Tour\r\n");
+    damaged.close();
+    ASSERT_TRUE(w->LoadSlot(1, damaged.fileName()));
+    w->UpdateSystemState();
+    ASSERT_EQ(w->Slots().LoadState, 20);
+    EXPECT_FALSE(w->Charts()->ChartTitle(ctHR).Visible) << w->Charts()->ChartTitle(ctHR).Text.toStdString();
+    EXPECT_TRUE(w->Actions()[TCmd::ShowHR]->isChecked());
+    EXPECT_TRUE(w->Actions()[TCmd::ShowFitness]->isChecked());
+
+    w->Actions()[TCmd::DeleteAdd]->trigger();
+    EXPECT_EQ(w->Slots().LoadState, 10);
+    EXPECT_FALSE(w->Charts()->ChartTitle(ctHR).Visible);
+    EXPECT_TRUE(w->Actions()[TCmd::ShowFitness]->isChecked());
+    EXPECT_TRUE(w->Charts()->Chart(ctFitness)->isVisible());
+}
+
+// Whatever a user action changes, the redraw of the profile chart ends in
+// exactly one run of the after-draw cascade, with its stages in order.
+TEST_F(MainFormTest, OneUserActionRunsTheAfterDrawCascadeOnceInOrder)
+{
+    auto w = Start({Tour("A", 400, 1, "Alber")});
+    ASSERT_EQ(w->Slots().LoadState, 10);
+    TAfterDrawCascade& cascade = w->Charts()->Cascade();
+    QStringList stages;
+    for (auto [stage, name] : {std::pair{TCascadeStage::ZoomWindow, "zoom"}, std::pair{TCascadeStage::ClimbCategories, "climbs"},
+                               std::pair{TCascadeStage::AnalysisWindows, "windows"},
+                               std::pair{TCascadeStage::VisibleStatistics, "statistics"}})
+        cascade.Register(stage, [&stages, name = QString(name)] { stages << name; });
+    int rangeChanges = 0;
+    w->Slots().Events().VisibleRangeChanged.Subscribe([&] { ++rangeChanges; });
+    auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    };
+    settle();
+    stages.clear();
+    rangeChanges = 0;
+
+    const QString b = Tour("B", 300, 2, "Berg");
+    const std::vector<std::pair<const char*, std::function<void()>>> actions = {
+        {"Total", [&] { w->Actions()[TCmd::Unzoom]->trigger(); }},
+        {"Steigung", [&] { w->Actions()[TCmd::ShowSlope]->trigger(); }},
+        {"Puls", [&] { w->Actions()[TCmd::ShowHR]->trigger(); }},
+        {"Skalierung", [&] { w->Actions()[TCmd::ScaleStandard]->trigger(); }},
+        {"Pfeiltaste", [&] {
+             QKeyEvent e(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+             QApplication::sendEvent(w->Charts()->Chart(ctPower), &e);
+         }},
+        {"Vergleichstour", [&] { w->LoadSlot(1, b); }},
+        {"löschen", [&] { w->UpdateSystemState(); w->Actions()[TCmd::DeleteAdd]->trigger(); }},
+        {"Fenstergröße", [&] { w->resize(1100, 760); }},
+    };
+    for (const auto& [name, act] : actions) {
+        SCOPED_TRACE(name);
+        const int before = cascade.Runs();
+        act();
+        settle();
+        EXPECT_EQ(cascade.Runs(), before + 1);
+        EXPECT_EQ(stages, QStringList({"climbs", "statistics", "windows", "zoom"}));
+        EXPECT_EQ(rangeChanges, 1);
+        // The stage that synchronises the ranges ran: all four charts agree.
+        for (TChartId c : {ctHR, ctPower, ctFitness})
+            EXPECT_EQ(w->Charts()->Chart(c)->xAxis->range(), w->Charts()->Chart(ctMain)->xAxis->range()) << c;
+        stages.clear();
+        rangeChanges = 0;
+    }
 }
 
 // The program itself: SIGTERM and SIGINT close it the way closing its window

@@ -77,6 +77,21 @@ TValueRange StandardRange(TScaledAxis axis, const TChartSeriesOptions& o) {
     return {};
 }
 
+namespace {
+
+// A line segment takes the colour of the point it ends at and is hidden in
+// the background colour; a point counts when a drawn segment touches it,
+// which includes a hidden point that starts a drawn stretch.
+bool TakesPartInDrawing(const TChartSeries& s, size_t i, const QColor& bg) {
+    const auto& pts = s.Points;
+    if (s.Kind != TSeriesKind::Line) return !IsGapPoint(pts[i], bg);
+    const bool endsDrawnSegment = i > 0 && !IsGapPoint(pts[i], bg);
+    const bool startsDrawnSegment = i + 1 < pts.size() && !IsGapPoint(pts[i + 1], bg);
+    return endsDrawnSegment || startsDrawnSegment;
+}
+
+}  // namespace
+
 std::optional<TValueRange> AutoRange(const TChartSet& set, TChartId chart, TAxisSide side) {
     double lo = 0, hi = 0;
     bool any = false;
@@ -84,14 +99,15 @@ std::optional<TValueRange> AutoRange(const TChartSet& set, TChartId chart, TAxis
     for (const TChartSeries& s : set.Charts[chart]) {
         if (!s.Active) continue;
         if (s.Axis != TAxisSide::Both && s.Axis != side) continue;
-        for (const TSeriesPoint& p : s.Points) {
-            if (IsGapPoint(p, bg)) continue;
+        for (size_t i = 0; i < s.Points.size(); ++i) {
+            if (!TakesPartInDrawing(s, i, bg)) continue;
+            const double y = s.Points[i].Y;
             if (!any) {
-                lo = hi = p.Y;
+                lo = hi = y;
                 any = true;
             } else {
-                lo = std::min(lo, p.Y);
-                hi = std::max(hi, p.Y);
+                lo = std::min(lo, y);
+                hi = std::max(hi, y);
             }
         }
     }

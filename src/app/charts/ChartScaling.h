@@ -36,8 +36,10 @@ TValueRange StandardRange(TScaledAxis Axis, const TChartSeriesOptions& Options);
 TScaledAxis ScaledAxisOf(TChartId Chart);  // ctMain gives the slope axis
 
 // Automatic range: minimum and maximum y of the active series of the chart
-// that belong to the given side (Both counts for either side). Hidden points
-// (background colour) do not count. nullopt when there is no point.
+// that belong to the given side (Both counts for either side), over every
+// point that a drawn segment touches: a line's point in the background
+// colour counts only when it starts a drawn segment. nullopt when there is
+// no such point.
 std::optional<TValueRange> AutoRange(const TChartSet& Set, TChartId Chart, TAxisSide Side);
 
 // km range of everything drawn: smallest and largest x of all non-empty

@@ -287,6 +287,7 @@ TSlotSeriesResult BuildRefSeries(TChartSet& set, const THacBase& hac, const TTou
     result.AnyFitnessValue = FillFitness(set, SlotRef, hac, biker, hrMax, hrRest);
     FillPowerTrend(hac, set.Series(ctPower, sr::PowerRefTrend));
     const TSlotSeriesResult hr = RefillRefHeartRate(set, hac, o, wishes);
+    result.HROutcome = hr.HROutcome;
     result.AnyHRDrawn = hr.AnyHRDrawn;
     result.ShowHR = hr.ShowHR;
     result.ShowFitness = hr.ShowFitness;

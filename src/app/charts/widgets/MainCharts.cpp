@@ -1,6 +1,7 @@
 #include "app/charts/widgets/MainCharts.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
@@ -87,7 +88,16 @@ TMainCharts::TMainCharts(QWidget* parent) : QWidget(parent) {
         w->installEventFilter(this);
     ApplyVisibility(vis_);
     ResetZoom();
-    connect(charts_[ctMain], &QCustomPlot::afterReplot, this, [this] { cascade_.Run(); });
+    // Replots of one change (a resize replots at once, the change itself
+    // queues one more) end in one run: a zero timer fires once the events
+    // waiting now, the queued replot among them, are done.
+    cascadeTimer_ = new QTimer(this);
+    cascadeTimer_->setSingleShot(true);
+    cascadeTimer_->setInterval(0);
+    connect(cascadeTimer_, &QTimer::timeout, this, [this] { cascade_.Run(); });
+    connect(charts_[ctMain], &QCustomPlot::afterReplot, cascadeTimer_, [this] {
+        if (!cascadeTimer_->isActive()) cascadeTimer_->start();
+    });
     cascade_.Register(TCascadeStage::SyncRanges, [this] { SyncChartRanges(ctMain); });
 }
 

@@ -27,6 +27,7 @@ class QCustomPlot;
 class QCPAbstractPlottable;
 class QCPTextElement;
 class QSplitter;
+class QTimer;
 
 class TMainCharts : public QWidget {
     Q_OBJECT
@@ -132,6 +133,7 @@ private:
 
     TChartSet set_;
     TAfterDrawCascade cascade_;
+    QTimer* cascadeTimer_ = nullptr;
     std::array<TSlotChartOutcome, SlotCount> outcomes_{};
     TChartVisibility vis_;
     THRChartWishes wishes_;
