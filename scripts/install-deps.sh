@@ -8,6 +8,7 @@ PACKAGES=(
   libqcustomplot-dev libfmt-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
+  qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2
   xvfb xauth imagemagick
 )

@@ -1,6 +1,5 @@
 // The program rovanta: the main window with the tours named on the command
 // line (a TUR file and up to two more, or one HSR script).
-#include <QApplication>
 #include <QLocale>
 #include <QSocketNotifier>
 #include <csignal>
@@ -8,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/MainForm.h"
+#include "app/shell/RovantaApplication.h"
 
 namespace {
 
@@ -21,37 +21,21 @@ void OnTerminationSignal(int)
     [[maybe_unused]] const ssize_t n = ::write(signalFds[0], &byte, 1);
 }
 
-// Errors that no command caught end in one warning box instead of ending
-// the program.
-class TRovantaApplication : public QApplication {
-public:
-    using QApplication::QApplication;
-    TfrmMain* MainWindow = nullptr;
-
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const std::exception& e) {
-            if (MainWindow)
-                MainWindow->ShowUnhandledError(receiver, e);
-        }
-        return false;
-    }
-};
-
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    TRovantaApplication app(argc, argv);
+    shell::TRovantaApplication app(argc, argv);
+    // No display name: the window system would append it to the caption.
     QApplication::setApplicationName(QStringLiteral("Rovanta"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Rovanta"));
     QApplication::setApplicationVersion(QStringLiteral("0.1.0"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    shell::LoadGermanQtTexts(app);
 
     TfrmMain window(QApplication::arguments().mid(1));
-    app.MainWindow = &window;
+    app.OnUnhandledError = [&window](const QObject* sender, const std::exception& e) {
+        window.ShowUnhandledError(sender, e);
+    };
 
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalFds) == 0) {
         auto* notifier = new QSocketNotifier(signalFds[1], QSocketNotifier::Read, &window);
@@ -70,6 +54,6 @@ int main(int argc, char* argv[])
 
     window.show();
     const int rc = app.exec();
-    app.MainWindow = nullptr;
+    app.OnUnhandledError = nullptr;
     return rc;
 }

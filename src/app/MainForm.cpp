@@ -309,15 +309,15 @@ void TfrmMain::DeferredStartUp()
     {
         TLoadCommandScope command(*slots_);
         shell::HandleCommandLine(params_, *this);
-    }
-    UpdateSystemState();
-    RepaintStatusBar();
-    // A range error of a one-byte option reaches the error box for unhandled
-    // errors; the start-up goes on with the values read.
-    try {
-        ReadOptionsFile(std::nullopt);
-    } catch (const std::exception& e) {
-        ShowUnhandledError(this, e);
+        UpdateSystemState();
+        RepaintStatusBar();
+        // A value out of range stops the options at its key; the start goes
+        // on and the user is told once, with the loads' reports.
+        try {
+            ReadOptionsFile(std::nullopt);
+        } catch (const std::exception& e) {
+            slots_->RecordOptionsFailure(QString::fromUtf8(e.what()));
+        }
     }
     ApplyChartOptions();
 }

@@ -311,8 +311,8 @@ void TfrmMain::SetProfileTitle(const QString& Title)
 
 void TfrmMain::FillSummaryPage()
 {
-    // The summary values are written by the tour summary; here the title bar
-    // names the tour and the rider strip shows the reference energy.
+    // Not yet the summary values: only the title bar names the tour and the
+    // rider strip shows the reference energy.
     const TTourInfo& t = slots_->Ref().TourInfo;
     infoPage_->pnTitle->setText(IsBlankName(t.TourName) ? slottext::NoTourName
                                                         : QString::fromStdString(EnsureUtf8(t.TourName)));
@@ -321,7 +321,7 @@ void TfrmMain::FillSummaryPage()
 
 void TfrmMain::ShowDifficultyStars()
 {
-    // Rated by the climb search, which fills lbCat1 and lbCat2.
+    // Not yet: the climbs are not rated, so there are no stars to show.
 }
 
 bool TfrmMain::IsMaxToggleDown(TSlotId Slot) const
@@ -353,7 +353,7 @@ void TfrmMain::SetEnergyLabel(TSlotId Slot, const QString& Text, const QString& 
 
 void TfrmMain::RunWhatIfHandlers()
 {
-    // The three what-if answers are computed by the what-if panel.
+    // Not yet: the what-if answers are not computed.
 }
 
 void TfrmMain::SetAddFileNameText(TSlotId Slot, const QString& Line, const QString& Hint)

@@ -378,15 +378,16 @@ TEST_F(LoadCommandsTest, ReferenceFileListErrorOnlyReachesTheStatusBar) {
     EXPECT_EQ(tours.Ref().FileName, env.Path("leer/tour.dat"));
 }
 
-TEST_F(LoadCommandsTest, OptionsRangeErrorIsReportedByTheLoadCommand) {
+// Both tours of the command load; the range error of the configuration is
+// told once, after the command, not once per refresh.
+TEST_F(LoadCommandsTest, OptionsRangeErrorIsToldOnceByTheLoadCommand) {
     view.RefreshOptionsError = "Fehler bei Bereichsprüfung";
     Select({Tour("a.tur"), Tour("b.tur")});
     commands.LoadRefExecute();
     ASSERT_EQ(env.Messages.Boxes.size(), 1u);
-    EXPECT_EQ(env.Messages.Boxes[0].Text,
-              Report("Fehler in\r\n", "actLoadRefExecute()", "Fehler bei Bereichsprüfung"));
-    EXPECT_EQ(tours.LoadState, 0);
-    EXPECT_TRUE(tours.Ref().FileName.isEmpty());
+    EXPECT_TRUE(env.Messages.Boxes[0].Text.contains("Fehler bei Bereichsprüfung"));
+    EXPECT_EQ(tours.LoadState, 20);
+    EXPECT_EQ(tours.Ref().FileName, env.Path("a.tur"));
     ExpectFrameClosed();
 }
 

@@ -35,22 +35,6 @@ using shell::TCmd;
 
 namespace {
 
-// One QApplication for every widget test of this program.
-class TWidgetEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "test_main";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        }
-    }
-};
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new TWidgetEnvironment);
-
 // Records the boxes instead of showing them; questions are answered Yes.
 class TRecordingBoxes : public IMessageSink {
 public:

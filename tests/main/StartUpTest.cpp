@@ -99,6 +99,23 @@ TEST_F(StartUpTest, ThreeTourFilesFillTheSlotsInOrder)
     EXPECT_GE(h.Updates, 4);
 }
 
+// Relative paths count from the current folder and are used absolute, so
+// that the recent-file list and the status bar name the file fully.
+TEST_F(StartUpTest, RelativePathsBecomeAbsolute)
+{
+    Make("a.tur");
+    QDir().mkpath(Dir.filePath("sub"));
+    Make("sub/b.tur");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Dir.filePath("sub")));
+    FakeHost h;
+    HandleCommandLine({"../a.tur", "b.tur"}, h);
+    QDir::setCurrent(before);
+    EXPECT_EQ(h.FileName[0], QDir::cleanPath(Dir.filePath("a.tur")));
+    EXPECT_EQ(h.DialogFile[0], QDir::cleanPath(Dir.filePath("a.tur")));
+    EXPECT_EQ(h.FileName[1], QDir::cleanPath(Dir.filePath("sub/b.tur")));
+}
+
 TEST_F(StartUpTest, ErrorReportsOfTheTourArguments)
 {
     const QString a = Make("a.tur"), b = Make("b.tur"), c = Make("c.tur");

@@ -288,11 +288,21 @@ TEST_F(TourSlotsTest, ComparisonLoadsRunEveryStepInOrder) {
     EXPECT_EQ(tours.LoadState, 30);
 }
 
-TEST_F(TourSlotsTest, OptionsRangeErrorLeavesTheLoadToTheCaller) {
+// A value out of range in the configuration stops the options at its key;
+// the tour loads all the same and the user is told once.
+TEST_F(TourSlotsTest, OptionsRangeErrorIsToldOnceAndTheLoadGoesOn) {
     tours.DoLoadRefTUR(Tour("a.tur"), true);
     view.RefreshOptionsError = "Fehler bei Bereichsprüfung";
-    EXPECT_THROW(tours.DoLoadAdd1TUR(Tour("b.tur")), ERovanta);
-    EXPECT_EQ(tours.LoadState, 10);
+    EXPECT_TRUE(tours.DoLoadAdd1TUR(Tour("b.tur")));  // refreshes the options twice
+    EXPECT_EQ(tours.LoadState, 20);
+    EXPECT_TRUE(view.Calls.contains("BuildSlotSeries Add1 200/50"));
+    ASSERT_EQ(env.Messages.Boxes.size(), 1u);
+    EXPECT_EQ(env.Messages.Boxes[0].Kind, TMessageKind::Warning);
+    EXPECT_EQ(env.Messages.Boxes[0].Text, "Die Einstellungen in\r\n\"" + env.Path("rovanta.ini") +
+                                              "\"\r\nkonnten nicht vollständig gelesen werden:\r\n"
+                                              "Fehler bei Bereichsprüfung\r\n\r\n"
+                                              "Für die übrigen Werte gelten die bisherigen Einstellungen.");
+    EXPECT_EQ(env.Messages.Status[StatusPanelError], "Fehler bei Bereichsprüfung");
 }
 
 TEST_F(TourSlotsTest, RiderNamesGiveLabelSectionAndPulseValues) {

@@ -2,6 +2,7 @@
 
 #include "app/slots/LoadCommands.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <exception>
 #include <functional>
@@ -151,7 +152,7 @@ void HandleCommandLine(const QStringList& arguments, IStartUpHost& host)
 {
     QStringList params;
     for (const QString& a : arguments)
-        params << (a.isEmpty() ? a : QFileInfo(a).absoluteFilePath());
+        params << (a.isEmpty() ? a : QDir::cleanPath(QFileInfo(a).absoluteFilePath()));
     if (!params.isEmpty()) {
         host.UpdateSystemState();
         if (IsExistingFile(params[0]) && !HandleFirstParameter(params[0], host))

@@ -91,6 +91,12 @@ QString slottext::ReadFailureWarning(const QStringList& FileNames, const QString
     return text + QStringLiteral("\r\n\r\nAngezeigt wird, was gelesen werden konnte.");
 }
 
+QString slottext::OptionsFailureWarning(const QString& IniPath, const QString& Message) {
+    return QStringLiteral("Die Einstellungen in\r\n\"") + IniPath +
+           QStringLiteral("\"\r\nkonnten nicht vollständig gelesen werden:\r\n") + Message +
+           QStringLiteral("\r\n\r\nFür die übrigen Werte gelten die bisherigen Einstellungen.");
+}
+
 QString slottext::ReadFailureStatus(const QString& FileName, const QString& Message) {
     return QFileInfo(FileName).fileName() + QStringLiteral(": ") + OneLine(Message);
 }
@@ -102,14 +108,35 @@ TLoadCommandScope::~TLoadCommandScope() {
 }
 
 void TTourSlots::ReportReadFailures() {
-    if (failedFiles_.isEmpty()) return;
+    if (failedFiles_.isEmpty() && optionsFailure_.isEmpty()) return;
     const QStringList files = std::exchange(failedFiles_, {});
     const QStringList texts = std::exchange(failureMessages_, {});
+    const QString options = std::exchange(optionsFailure_, {});
+    QStringList warning;
+    if (!files.isEmpty()) warning << slottext::ReadFailureWarning(files, texts);
+    if (!options.isEmpty()) warning << slottext::OptionsFailureWarning(iniPath_, options);
     try {
-        messages_.SetStatusText(StatusPanelError, slottext::ReadFailureStatus(files.back(), texts.back()));
-        messages_.ShowMessage(TMessageKind::Warning, slottext::ReadFailureWarning(files, texts));
+        messages_.SetStatusText(StatusPanelError, files.isEmpty()
+                                                      ? OneLine(options)
+                                                      : slottext::ReadFailureStatus(files.back(), texts.back()));
+        messages_.ShowMessage(TMessageKind::Warning, warning.join(QStringLiteral("\r\n\r\n")));
     } catch (...) {
         // Telling the user must not end the command that already finished.
+    }
+}
+
+void TTourSlots::RecordOptionsFailure(const QString& Message) {
+    optionsFailure_ = Message;
+    if (loadCommandDepth_ == 0) ReportReadFailures();
+}
+
+void TTourSlots::RefreshOptions(TSlotId ReadSlot) {
+    // A bad value in the configuration stops the options at that key; the
+    // tour is loaded all the same and the user told once.
+    try {
+        view_.RefreshOptions(ReadSlot);
+    } catch (const std::exception& e) {
+        RecordOptionsFailure(QString::fromStdString(EnsureUtf8(e.what())));
     }
 }
 
@@ -195,7 +222,7 @@ bool TTourSlots::DoLoadRefTUR(const QString& FileName, bool AddToRecent) {
     }
 
     TakeTour(Ref(), std::move(tour));
-    view_.RefreshOptions(TSlotId::Ref);
+    RefreshOptions(TSlotId::Ref);
 
     if (AddToRecent) {
         try {
@@ -272,7 +299,7 @@ bool TTourSlots::DoLoadAddTUR(TSlotId Id, const QString& FileName) {
     TTourSlot& slot = Slot(Id);
     TakeTour(slot, std::move(tour));
     CopyToVisible(slot);
-    view_.RefreshOptions(Id);
+    RefreshOptions(Id);
 
     view_.BuildSlotSeries(Id, ReadPulse(slot.BikerInfo));
 
@@ -295,7 +322,7 @@ bool TTourSlots::DoLoadAddTUR(TSlotId Id, const QString& FileName) {
 
     events_.SlotsChanged.Notify({TSlotsChange::AddLoaded, Id, LoadState, ShiftOffsets(TShiftBase::HacBase)});
 
-    if (first) view_.RefreshOptions(Id);
+    if (first) RefreshOptions(Id);
     if (view_.LoadOptions().UnzoomAfterLoad) view_.UnzoomAll();
     AnalysisRefreshed = false;
     return true;

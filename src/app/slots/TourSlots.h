@@ -26,6 +26,8 @@ inline const QString NoTourName = QStringLiteral("<Tourname n.a.>");
 // A file the reader could not read completely: the user is told which and why.
 QString ReadFailureWarning(const QStringList& FileNames, const QStringList& Messages);
 QString ReadFailureStatus(const QString& FileName, const QString& Message);
+// A value of the configuration file out of range: the options stop there.
+QString OptionsFailureWarning(const QString& IniPath, const QString& Message);
 }  // namespace slottext
 
 class TTourSlots;
@@ -101,6 +103,10 @@ public:
     // actSwap: mirrors the profile (or restores it) and shows the reference.
     void Swap();
 
+    // The options could not be read completely (a value out of range): told
+    // once when the current load command ends, or at once outside one.
+    void RecordOptionsFailure(const QString& Message);
+
     // A comparison slot was loaded from FileName by a command: its file
     // name and its file-name text ("Datei: " + name, hint "Datei: " + path).
     void AssignAddFileName(TSlotId Slot, const QString& FileName);
@@ -130,6 +136,7 @@ private:
     // the report of the load command.
     TReadTour ReadTour(const QString& FileName, const QString& Operation);
     static void TakeTour(TTourSlot& Slot, TReadTour&& Tour);
+    void RefreshOptions(TSlotId ReadSlot);
     bool RefuseJogging(const TReadTour& Tour);
     void ReportReadFailures();
     TRiderPulse ReadPulse(const TBikerInfo& BikerInfo);
@@ -143,4 +150,5 @@ private:
     TSessionEvents events_;
     int loadCommandDepth_ = 0;
     QStringList failedFiles_, failureMessages_;
+    QString optionsFailure_;
 };
