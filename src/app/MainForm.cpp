@@ -32,7 +32,7 @@ namespace {
 const QString kTitle = QStringLiteral("Rovanta");
 const QString kLegalNotice = QStringLiteral("Freie Auswertung von HAC-Touren");
 constexpr int kMinimumWidth = 1000;
-constexpr int kMinimumHeight = 640;
+constexpr int kMinimumHeight = 680;
 
 // Title + "     v" + version + "         " + legal notice; the design
 // caption when the program carries no version.

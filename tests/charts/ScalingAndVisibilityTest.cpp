@@ -166,3 +166,28 @@ TEST(ChartHeights, SwitchingOnTakesFromTheNeighbourSwitchingOffResets) {
     EXPECT_EQ(h.HR, 100);
     EXPECT_EQ(ResetChartHeightsValues(420), (TChartHeights{420, 100, 100, 100, 200, 300}));
 }
+
+// The stack takes the stored heights where the page has room; on a low page
+// the lower charts give way in proportion and the profile keeps a third.
+TEST(ChartHeights, StackFitsThePage) {
+    TChartHeights h;  // HR/Power/Fitness 100, inner 205, lower 310
+    const int g = ChartSplitterHeight;
+    // Room enough: lower 310 at the bottom, in it inner 205, in that fitness 100.
+    EXPECT_EQ(FitChartStack(h, true, true, true, 900), (TStackSizes{900 - 310 - g, 310, 310 - 205 - g, 205, 205 - 100 - g, 100}));
+    // Nothing below the profile.
+    EXPECT_EQ(FitChartStack(h, false, false, false, 500), (TStackSizes{500, 0, 0, 0, 0, 0}));
+    // One lower chart fills its container.
+    EXPECT_EQ(FitChartStack(h, false, true, false, 900), (TStackSizes{900 - 310 - g, 310, 0, 310, 310, 0}));
+    // A low page (1024 x 700): 360 px. The profile keeps round(356 / 3) = 119,
+    // the lower 237 are shared out, no chart below the squeezed height.
+    const TStackSizes low = FitChartStack(h, true, true, true, 360);
+    EXPECT_EQ(low.Main, 119);
+    EXPECT_EQ(low.Main + g + low.Lower, 360);
+    EXPECT_EQ(low.HR + g + low.Inner, low.Lower);
+    EXPECT_EQ(low.Power + g + low.Fitness, low.Inner);
+    for (int chart : {low.HR, low.Power, low.Fitness}) EXPECT_GE(chart, SqueezedChartHeight);
+    // Lower than the squeezed charts need: the sizes still add up to the page.
+    const TStackSizes tiny = FitChartStack(h, true, true, true, 200);
+    EXPECT_EQ(tiny.Main + g + tiny.Lower, 200);
+    EXPECT_EQ(tiny.Power + g + tiny.Fitness, tiny.Inner);
+}

@@ -22,6 +22,7 @@
 
 #include "app/MainForm.h"
 #include "app/charts/widgets/MainCharts.h"
+#include "app/charts/ChartLayout.h"
 #include "app/settings/AppPaths.h"
 #include "app/settings/TurFileList.h"
 #include "app/shell/StatisticsRows.h"
@@ -443,6 +444,56 @@ TEST_F(MainFormTest, FirstLoadColoursTheHeartRatesByTheStoredRiderZones)
     QFile ini(ResolveAppPaths(QCoreApplication::applicationFilePath()).IniPath);
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_FALSE(QString::fromUtf8(ini.readAll()).contains("<Nachname>"));
+}
+
+// At laptop sizes every shown chart stays usable and nothing overlaps: each
+// chart keeps a usable height inside the page, the profile its share, every
+// axis title fits its chart, and the rider panels stand side by side.
+TEST_F(MainFormTest, LayoutAtLaptopSizes)
+{
+    const QString demo = QStringLiteral(ROVANTA_SOURCE_DIR "/src/resources/demo/Alpenpass.tur");
+    auto w = Start({demo, Tour("Seerunde", 1500, 8, "Berger"), Tour("Waldweg", 1650, 9, "Weber")});
+    ASSERT_EQ(w->Slots().LoadState, 30);
+    EXPECT_LE(w->minimumWidth(), 1024);
+    EXPECT_LE(w->minimumHeight(), 700);
+    EXPECT_GE(w->minimumHeight(), 600);
+    for (TCmd c : {TCmd::ShowHR, TCmd::ShowPower, TCmd::ShowFitness})
+        w->Actions()[c]->setChecked(true);
+    for (const QSize size : {QSize(1024, 700), QSize(1366, 768)}) {
+        SCOPED_TRACE(size.width());
+        w->Pages()->setCurrentIndex(1);
+        Shot(*w, QStringLiteral("layout-%1-charts.png").arg(size.width()), size);
+        ASSERT_EQ(w->size(), size);
+        const QRect page = w->Charts()->rect();
+        int lowerTotal = 0;
+        for (TChartId c : {ctMain, ctHR, ctPower, ctFitness}) {
+            QCustomPlot* chart = w->Charts()->Chart(c);
+            ASSERT_TRUE(chart->isVisible()) << c;
+            const QRect r(chart->mapTo(w->Charts(), QPoint(0, 0)), chart->size());
+            EXPECT_TRUE(page.contains(r)) << c << " lies outside the page";
+            EXPECT_GE(chart->height(), SqueezedChartHeight) << c;
+            // The title is centred on the plot area and may use the smaller margin.
+            const QCPAxis* axis = chart->yAxis;
+            const QMargins m = chart->axisRect()->margins();
+            EXPECT_LE(QFontMetrics(axis->labelFont()).horizontalAdvance(axis->label()),
+                      chart->axisRect()->height() + 2 * std::min(m.top(), m.bottom()))
+                << c << " axis title cut";
+            if (c != ctMain)
+                lowerTotal += chart->height();
+        }
+        EXPECT_GE(w->Charts()->Chart(ctMain)->height(), (w->Charts()->height() - 3 * ChartSplitterHeight) / 3);
+        // The rider panels do not overlap and stay inside the window.
+        QRect previous;
+        for (const shell::TRiderPanel& r : w->WhatIf()->Riders) {
+            const QRect g(r.Panel->mapTo(w.get(), QPoint(0, 0)), r.Panel->size());
+            EXPECT_FALSE(g.intersects(previous));
+            EXPECT_LE(g.right(), size.width());
+            EXPECT_GE(r.Panel->width(), r.Panel->minimumSizeHint().width());
+            previous = g;
+        }
+        w->Pages()->setCurrentIndex(0);
+        Shot(*w, QStringLiteral("layout-%1-info.png").arg(size.width()), size);
+    }
 }
 
 // A damaged comparison tour (no data sets) says nothing about the reference's

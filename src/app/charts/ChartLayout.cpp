@@ -1,5 +1,20 @@
 #include "app/charts/ChartLayout.h"
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Splits Whole into an upper part and a lower part that wants Wanted, each
+// at least Min (as far as Whole allows), with the splitter between them.
+void Split(int whole, int wanted, int minUpper, int minLower, int& upper, int& lower) {
+    const int room = std::max(0, whole - ChartSplitterHeight);
+    lower = std::clamp(wanted, std::min(minLower, room), std::max(std::min(minLower, room), room - minUpper));
+    upper = room - lower;
+}
+
+}  // namespace
+
 void ChartSwitchedOn(TChartHeights& h, TChartId chart) {
     switch (chart) {
         case ctHR: h.Inner -= h.HR + 30; break;
@@ -25,4 +40,43 @@ TChartHeights ResetChartHeightsValues(int currentMainHeight) {
     h.Lower = 300;
     h.Inner = 200;
     return h;
+}
+
+TStackSizes FitChartStack(const TChartHeights& h, bool hr, bool power, bool fitness, int total) {
+    TStackSizes out;
+    const bool inner = power || fitness;
+    const bool lower = inner || hr;
+    const int gap = ChartSplitterHeight;
+    // Least heights of the containers when every chart in them is squeezed.
+    const int innerMin = power && fitness ? 2 * SqueezedChartHeight + gap : SqueezedChartHeight;
+    const int lowerMin = hr && inner ? SqueezedChartHeight + gap + innerMin : inner ? innerMin : SqueezedChartHeight;
+    if (!lower) {
+        out.Main = total;
+        return out;
+    }
+    // The profile keeps its share; the rest goes to the lower charts as far
+    // as they want it, and what they give up is shared in proportion.
+    const int profileMin = std::max(SqueezedChartHeight,
+                                    static_cast<int>(std::lround(ProfileShare * std::max(0, total - gap))));
+    Split(total, h.Lower, profileMin, lowerMin, out.Main, out.Lower);
+    const double scale = h.Lower > 0 ? std::min(1.0, double(out.Lower) / h.Lower) : 1.0;
+    int innerHeight = out.Lower;
+    if (hr && inner) {
+        Split(out.Lower, static_cast<int>(std::lround(h.Inner * scale)), SqueezedChartHeight, innerMin, out.HR,
+              innerHeight);
+    } else if (hr) {
+        out.HR = out.Lower;
+        innerHeight = 0;
+    }
+    if (inner) {
+        out.Inner = innerHeight;
+        if (power && fitness)
+            Split(innerHeight, static_cast<int>(std::lround(h.Fitness * scale)), SqueezedChartHeight,
+                  SqueezedChartHeight, out.Power, out.Fitness);
+        else if (power)
+            out.Power = innerHeight;
+        else
+            out.Fitness = innerHeight;
+    }
+    return out;
 }

@@ -7,6 +7,11 @@
 
 constexpr int MinChartHeight = 100;
 constexpr int ChartSplitterHeight = 4;
+// Where the page is too low for the stored heights (a laptop screen) the
+// lower charts give way down to this height, and the profile keeps at least
+// ProfileShare of the page, so that every shown chart stays usable.
+constexpr int SqueezedChartHeight = 72;
+constexpr double ProfileShare = 1.0 / 3;
 
 struct TChartHeights {
     int Main = 0;       // stored only
@@ -17,6 +22,15 @@ struct TChartHeights {
     int Lower = 310;    // "pnCtL0Height": heart rate and the inner container
     bool operator==(const TChartHeights&) const = default;
 };
+
+// The sizes of the chart stack on a page Total pixels high: the stored heights
+// where they fit, else the lower charts shrink in proportion. Containers and
+// charts that are not shown get 0.
+struct TStackSizes {
+    int Main = 0, Lower = 0, HR = 0, Inner = 0, Power = 0, Fitness = 0;
+    bool operator==(const TStackSizes&) const = default;
+};
+TStackSizes FitChartStack(const TChartHeights& Stored, bool HR, bool Power, bool Fitness, int Total);
 
 // The heights after "Puls", "Leistung" or "Effektivität" was switched on: the
 // neighbour gives up the chart's height plus 30 (inner container for "Puls",

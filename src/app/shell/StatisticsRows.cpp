@@ -40,7 +40,7 @@ TStatisticsRows::TStatisticsRows(QWidget* parent) : QFrame(parent)
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(4, 2, 4, 2);
     v->setSpacing(1);
-    rowHeight_ = fontMetrics().height() + 10;
+    rowHeight_ = fontMetrics().height() + 7;
     for (int s = 0; s < 3; ++s) {
         TStatisticsRow& r = Rows[s];
         r.Row = new QFrame(this);

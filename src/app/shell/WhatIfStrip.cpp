@@ -17,9 +17,9 @@ namespace shell {
 
 namespace {
 
-// Wide enough for the captions in the program's font.
-constexpr int kRefPanelWidth = 440;
-constexpr int kAddPanelWidth = 290;
+// The comparison panels have room for the rider's name and the file name;
+// the reference panel takes what its questions need in the program's font.
+constexpr int kAddPanelWidth = 270;
 const char* kPanelNames[3] = {"pnRefGuy", "pnAddGuy1", "pnAddGuy2"};
 const char* kNameLabels[3] = {"lbRefGuyName", "lbAddGuy1Name", "lbAddGuy2Name"};
 const char* kWeightEdits[3] = {"sedWeightRefGuy", "sedWeightAddGuy1", "sedWeightAddGuy2"};
@@ -138,7 +138,10 @@ TRiderPanel TWhatIfStrip::MakeRider(int s)
     r.Panel = new QFrame(this);
     r.Panel->setObjectName(QString::fromLatin1(kPanelNames[s]));
     // The reference panel carries the what-if questions beside the rider.
-    r.Panel->setFixedWidth(s == 0 ? kRefPanelWidth : kAddPanelWidth);
+    if (s == 0)
+        r.Panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    else
+        r.Panel->setFixedWidth(kAddPanelWidth);
     r.Panel->setFrameShape(QFrame::StyledPanel);
     r.Panel->setStyleSheet(QStringLiteral("QFrame#%1 { background:#ECECE6; border:1px solid #B0B0A8; border-radius:3px; }")
                                .arg(QLatin1String(kPanelNames[s])));

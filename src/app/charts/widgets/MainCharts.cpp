@@ -15,6 +15,8 @@ namespace {
 
 // Fixed side margins, so that the km axes of the four stacked charts line up.
 constexpr int SideMargin = 64;
+// The smallest font an axis title shrinks to in a low chart.
+constexpr int MinAxisTitlePoints = 6;
 const QColor SlopeAxisColour(0x80, 0x00, 0x00);  // maroon
 const QColor PanelColour(0xF3, 0xF3, 0xF3);
 const QColor GridColour(0xD0, 0xD0, 0xD0);
@@ -84,7 +86,7 @@ TMainCharts::TMainCharts(QWidget* parent) : QWidget(parent) {
     layout->addWidget(outer_);
     for (QWidget* w : {static_cast<QWidget*>(charts_[ctHR]), static_cast<QWidget*>(charts_[ctPower]),
                        static_cast<QWidget*>(charts_[ctFitness]), static_cast<QWidget*>(inner_),
-                       static_cast<QWidget*>(lower_)})
+                       static_cast<QWidget*>(lower_), static_cast<QWidget*>(outer_)})
         w->installEventFilter(this);
     ApplyVisibility(vis_);
     ResetZoom();
@@ -107,7 +109,7 @@ void TMainCharts::BuildChart(TChartId id) {
     auto* plot = new QCustomPlot;
     charts_[id] = plot;
     plot->setObjectName(QStringList{"ctMain", "ctHR", "ctPower", "ctFitness"}[id]);
-    plot->setMinimumHeight(MinChartHeight);
+    plot->setMinimumHeight(SqueezedChartHeight);
     plot->setLocale(QLocale());  // the user's decimal separator in the default labels
     plot->setToolTip(QString::fromUtf8(Texts[id].Hint));
     plot->setBackground(PanelColour);
@@ -145,6 +147,7 @@ void TMainCharts::BuildChart(TChartId id) {
     }
     connect(plot->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
             [this, id](const QCPRange&) { OnBottomRangeChanged(id); });
+    connect(plot, &QCustomPlot::beforeReplot, this, [this, id] { FitAxisTitle(id); });
 
     auto& list = plottables_[id];
     const auto& series = set_.Charts[id];
@@ -409,18 +412,21 @@ void TMainCharts::ArrangeCharts() {
     const bool lowerShown = innerShown || hr;
     lower_->setVisible(lowerShown);
     if (!lowerShown) heights_.Lower = MinChartHeight;
-    const int gap = ChartSplitterHeight;
-    const int total = std::max(outer_->height(), 2 * MinChartHeight + gap);
-    if (lowerShown) outer_->setSizes({std::max(MinChartHeight, total - heights_.Lower - gap), heights_.Lower});
-    if (hr && innerShown)
-        lower_->setSizes({std::max(MinChartHeight, heights_.Lower - heights_.Inner - gap), heights_.Inner});
-    if (power && fit)
-        inner_->setSizes({std::max(MinChartHeight, heights_.Inner - heights_.Fitness - gap), heights_.Fitness});
+    const TStackSizes sizes = FitChartStack(heights_, hr, power, fit, outer_->height());
+    if (lowerShown) outer_->setSizes({sizes.Main, sizes.Lower});
+    if (hr && innerShown) lower_->setSizes({sizes.HR, sizes.Inner});
+    if (power && fit) inner_->setSizes({sizes.Power, sizes.Fitness});
     arranging_ = false;
     arranged_ = true;
 }
 
 bool TMainCharts::eventFilter(QObject* watched, QEvent* event) {
+    // The page changed its height: the stack is fitted anew from the stored
+    // heights, which stay the user's choice.
+    if (watched == outer_ && event->type() == QEvent::Resize) {
+        if (arranged_ && !arranging_) ArrangeCharts();
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::Resize && arranged_ && !arranging_) {
         auto* w = static_cast<QWidget*>(watched);
         if (w->isVisible()) {
@@ -436,6 +442,24 @@ bool TMainCharts::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // --- drawing -----------------------------------------------------------------
+
+void TMainCharts::FitAxisTitle(TChartId id) {
+    // A low chart (a small window) gets a smaller title font rather than a
+    // title cut at both ends.
+    // The title is centred on the plot area and may reach into the smaller
+    // of its two margins.
+    QCustomPlot* plot = charts_[id];
+    const QMargins m = plot->axisRect()->margins();
+    const int title = titles_[id] ? titles_[id]->outerRect().height() : 0;
+    const int room = plot->viewport().height() - title - m.top() - m.bottom() + 2 * std::min(m.top(), m.bottom());
+    QFont font = plot->font();
+    const QString text = plot->yAxis->label();
+    for (int size = font.pointSize(); size >= MinAxisTitlePoints; --size) {
+        font.setPointSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
+    }
+    if (plot->yAxis->labelFont() != font) plot->yAxis->setLabelFont(font);
+}
 
 void TMainCharts::SetChartTitle(TChartId id, const QString& text, bool visible) {
     set_.Titles[id] = TChartTitle{text, visible};

@@ -126,6 +126,7 @@ private:
     void SyncPlottables(TChartId Id);
     void ApplyScaling();
     void ApplyTitles();
+    void FitAxisTitle(TChartId Id);
     void ApplyGrid();
     void OnBottomRangeChanged(TChartId Id);
     void StoreHeights();
