@@ -30,6 +30,8 @@ QStringList SplitMarkupLines(const QString& Text);
 
 class TMarkupRenderer {
 public:
+    // Dialect and Metrics are kept by reference: the dialects are static,
+    // the metrics belong to the owner.
     TMarkupRenderer(const TMarkupDialect& Dialect, const ITextMetrics& Metrics, const TMarkupDefaults& Defaults);
 
     // The surface state; owners read and set it directly.
@@ -68,7 +70,8 @@ private:
     int alignColumn_ = 0;  // the next segment is right-aligned to this column
 };
 
-// One list-box row laid out with a list dialect, from the row's defaults,
-// relative to the row's top-left corner.
+// One list-box row laid out with a list dialect, relative to the row's
+// top-left corner (text from (2, 1)). Every row starts from Defaults: the
+// list's font and text colour (cream for a selected marker-list row).
 TMarkupLine LayOutListRow(const TMarkupDialect& Dialect, const ITextMetrics& Metrics, const TMarkupDefaults& Defaults,
                           int RowWidth, const std::array<int, 3>& ColumnRight, const QString& Row);
