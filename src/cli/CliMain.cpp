@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cli/CliOptions.h"
+#include "cli/TourEvaluation.h"
 #include "cli/TourJson.h"
 #include "cli/TourSummary.h"
 #include "data/TextCodec.h"
@@ -53,6 +54,16 @@ int RunCli(const std::vector<std::string>& Args, std::ostream& Out, std::ostream
     if (options.Command == TCliCommand::Json) {
         WriteTourJson(Out, options.FileName, tour.Error, tour.HacBase, tour.TourInfo, tour.BikerInfo);
         return tour.Error ? CliExitReadError : CliExitOk;
+    }
+
+    if (options.Command == TCliCommand::Evaluate) {
+        // A jogging-mode tour is refused like the window refuses it; other
+        // reader errors still show what was read.
+        const bool refused = tour.TourInfo.RecMode == RecModeJogging;
+        const std::optional<std::string> error = refused ? std::optional<std::string>(kJoggingRefusal) : tour.Error;
+        Out << TourEvaluationJson(options.FileName, error, refused, tour.HacBase, tour.TourInfo, tour.BikerInfo).dump()
+            << '\n';
+        return error ? CliExitReadError : CliExitOk;
     }
 
     if (tour.Error) {
