@@ -126,8 +126,8 @@ TInfoPage::TInfoPage(QWidget* parent) : QWidget(parent) {
     lbPauseTime = Value(QStringLiteral("lbPauseTime"), QStringLiteral("( --:--:-- h )"), 9, false);
     pnAveSpeed = Value(QStringLiteral("pnAveSpeed"), QStringLiteral("--,- km/h"));
     pnTemp = Value(QStringLiteral("pnTemp"), QStringLiteral("--,- °C"));
-    lbCat1 = Value(QStringLiteral("lbCat1"), QStringLiteral("-"), 12);
-    lbCat2 = Value(QStringLiteral("lbCat2"), QString(), 12);
+    lbCat1 = Value(QStringLiteral("lbCat1"), QStringLiteral("-"), 13);
+    lbCat2 = Value(QStringLiteral("lbCat2"), QString(), 13);
     for (QLabel* l : {lbCat1, lbCat2}) l->setStyleSheet(QStringLiteral("color:#DA830E;"));
 
     panels_[0] = MakePanel(QStringLiteral("pnTourDate"), QStringLiteral("Datum"), pnTourDate, nullptr);
@@ -147,13 +147,13 @@ TInfoPage::TInfoPage(QWidget* parent) : QWidget(parent) {
     lbxMarker->setRootIsDecorated(false);
     lbxMarker->setIndentation(0);
     lbxMarker->setUniformRowHeights(true);
-    lbxMarker->setAllColumnsShowFocus(true);
     lbxMarker->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lbxMarker->setItemDelegate(new TMarkerRowDelegate(lbxMarker));
     lbxMarker->setStyleSheet(QStringLiteral("QTreeWidget { background: #FBF3C6; }"));
     QFont listFont = lbxMarker->font();
     listFont.setPointSize(8);
     lbxMarker->setFont(listFont);
+    lbxMarker->header()->setFont(listFont);
     QStringList captions;
     for (const TMarkerListSection& s : MarkerListSections) captions << s.Caption;
     lbxMarker->setHeaderLabels(captions);
@@ -193,9 +193,11 @@ TInfoPage::TValuePanel TInfoPage::MakePanel(const QString& name, const QString& 
     p.Header->setAlignment(Qt::AlignCenter);
     p.Header->setStyleSheet(QStringLiteral("color:#404040; font-weight:bold;"));
     p.Panel = new QFrame(this);
-    p.Panel->setObjectName(name == QStringLiteral("pnTemp") ? name + QStringLiteral("Frame") : name);
+    // A panel whose value label carries the panel's name gets "Frame" added.
+    const bool named = first && first->objectName() == name;
+    p.Panel->setObjectName(named ? name + QStringLiteral("Frame") : name);
     p.Panel->setFrameShape(QFrame::StyledPanel);
-    p.Panel->setStyleSheet(QStringLiteral("QFrame#%1 { background:#FAFAF5; border:1px solid #B8B8B0;"
+    p.Panel->setStyleSheet(QStringLiteral(".QFrame#%1 { background:#FAFAF5; border:1px solid #B8B8B0;"
                                           " border-radius:3px; }")
                                .arg(p.Panel->objectName()));
     p.First = first;

@@ -95,7 +95,7 @@ QRect TClimbCategoryBar::SlopeBand() const {
 
 bool TClimbCategoryBar::NeedsDetailBand() const {
     if (!shown_) return false;
-    const double half = plot_->width() / 2.0;
+    const double half = plot_->viewport().width() / 2.0;
     return std::any_of(climbs_.begin(), climbs_.end(), [&](const TClimb& c) {
         return plot_->xAxis->coordToPixel(c.EndX) - plot_->xAxis->coordToPixel(c.StartX) > half;
     });
@@ -134,7 +134,7 @@ void TClimbCategoryBar::draw(QCPPainter* painter) {
     // Zoom and resize move the labels; the hit ranges follow what is drawn.
     LayoutLabels();
     detailBandDrawn_ = false;
-    const double half = plot_->width() / 2.0;
+    const double half = plot_->viewport().width() / 2.0;
     for (const TClimb& c : climbs_) {
         detailBandDrawn_ = false;
         DrawClimb(painter, c);

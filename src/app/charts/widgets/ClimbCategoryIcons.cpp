@@ -28,32 +28,35 @@ QPixmap DrawIcon(uint8_t category) {
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
 
-    QPainterPath peak;
-    peak.moveTo(0.5, s - 0.5);
-    peak.lineTo(s / 2.0, 0.5);
-    peak.lineTo(s - 0.5, s - 0.5);
-    peak.closeSubpath();
-    p.setPen(QPen(PeakColour(category).darker(140), 1));
+    // A badge with a summit on top: room for "HC" below the peak.
+    QPainterPath badge;
+    badge.moveTo(0.5, s - 0.5);
+    badge.lineTo(0.5, 6.0);
+    badge.lineTo(s / 2.0, 0.5);
+    badge.lineTo(s - 0.5, 6.0);
+    badge.lineTo(s - 0.5, s - 0.5);
+    badge.closeSubpath();
+    p.setPen(QPen(PeakColour(category).darker(150), 1));
     p.setBrush(PeakColour(category));
-    p.drawPath(peak);
+    p.drawPath(badge);
 
     // Snow on the summit.
     QPainterPath snow;
-    snow.moveTo(s / 2.0 - 2.6, 5.6);
-    snow.lineTo(s / 2.0, 1.4);
-    snow.lineTo(s / 2.0 + 2.6, 5.6);
-    snow.lineTo(s / 2.0, 4.4);
+    snow.moveTo(s / 2.0 - 3.0, 3.2);
+    snow.lineTo(s / 2.0, 0.8);
+    snow.lineTo(s / 2.0 + 3.0, 3.2);
     snow.closeSubpath();
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawPath(snow);
 
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(category == ccHC ? 7 : 8);
+    font.setPixelSize(9);
     font.setBold(true);
+    if (category == ccHC) font.setLetterSpacing(QFont::AbsoluteSpacing, -0.5);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRect(0, 6, s, s - 6), Qt::AlignHCenter | Qt::AlignVCenter, CategoryName(category));
+    p.drawText(QRect(0, 4, s, s - 4), Qt::AlignHCenter | Qt::AlignVCenter, CategoryName(category));
     return pixmap;
 }
 

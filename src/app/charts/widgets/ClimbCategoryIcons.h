@@ -1,6 +1,6 @@
 #pragma once
-// The 16 x 16 icons of the mountain categories, drawn in code: a peak in the
-// category's colour with its name ("HC", "1" .. "4") on it.
+// The 16 x 16 icons of the mountain categories, drawn in code: a badge with
+// a snowy summit in the category's colour and its name ("HC", "1" .. "4").
 #include <QPixmap>
 #include <cstdint>
 
