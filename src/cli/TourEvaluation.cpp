@@ -63,12 +63,12 @@ ordered_json ClimbJson(const TClimb& c) {
 
 }  // namespace
 
-ordered_json TourEvaluationJson(const std::string& fileName, const std::optional<std::string>& error, bool refused,
+ordered_json TourEvaluationJson(const std::string& fileName, const std::optional<std::string>& error, bool nothingToShow,
                                 const THacBase& hac, const TTourInfo& tour, const TBikerInfo& biker) {
     ordered_json result;
     result["file"] = EnsureUtf8(fileName);
     result["error"] = error ? ordered_json(EnsureUtf8(*error)) : ordered_json(nullptr);
-    if (refused) {
+    if (nothingToShow) {
         result["summary"] = nullptr;
         result["referenceCED"] = nullptr;
         result["stars"] = nullptr;

@@ -8,8 +8,9 @@
 
 #include "data/ConvConstTypes.h"
 
-// Error: the reader's message, or the refusal of a jogging-mode tour; a
-// refused tour has no summary. The climbs are those of the whole tour.
+// Error: the reader's message, or the refusal of a jogging-mode tour.
+// NothingToShow (a refused or missing tour): no summary and no climbs.
+// The climbs are those of the whole tour, as the unzoomed chart shows it.
 nlohmann::ordered_json TourEvaluationJson(const std::string& FileName, const std::optional<std::string>& Error,
-                                          bool Refused, const THacBase& HacBase, const TTourInfo& TourInfo,
+                                          bool NothingToShow, const THacBase& HacBase, const TTourInfo& TourInfo,
                                           const TBikerInfo& BikerInfo);
