@@ -51,9 +51,10 @@ struct TKnownTour {
 };
 
 struct TPlot {
+    const TKnownTour& Tour;
     QCustomPlot Plot;
     TClimbCategoryBar* Bar;
-    explicit TPlot(const TKnownTour& tour) {
+    explicit TPlot(const TKnownTour& tour) : Tour(tour) {
         Plot.resize(1000, 420);
         Plot.show();  // lays the chart out at its size
         Plot.setBackground(QColor(0xF3, 0xF3, 0xF3));
@@ -71,6 +72,13 @@ struct TPlot {
         Plot.setNotAntialiasedElements(QCP::aeAll);
         Bar = new TClimbCategoryBar(&Plot);
         Bar->SetShown(true);
+        Plot.replot();
+    }
+    // Shows the km range, then rates the climbs in view and draws them.
+    void Rate(double fromKm, double toKm) {
+        Plot.xAxis->setRange(fromKm, toKm);
+        Plot.replot();
+        Bar->Refresh(Tour.Profile, Tour.Slope);
         Plot.replot();
     }
     QImage Shot() { return Plot.toPixmap().toImage(); }
@@ -91,8 +99,7 @@ TEST(ClimbCategoryBar, IconAndLabelHangAtEachClimbsEndPixel) {
     EnsureApp();
     const TKnownTour tour;
     TPlot p(tour);
-    p.Bar->Refresh(tour.Profile, tour.Slope);
-    p.Plot.replot();
+    p.Rate(0, 44);
     const std::vector<TClimb>& climbs = p.Bar->Climbs();
     ASSERT_EQ(climbs.size(), 4u);
     const uint8_t categories[] = {ccCategory3, ccCategory1, ccCategory3, ccHC};
@@ -133,8 +140,7 @@ TEST(ClimbCategoryBar, AClickOnALabelAsksToZoomToItsClimb) {
     EnsureApp();
     const TKnownTour tour;
     TPlot p(tour);
-    p.Bar->Refresh(tour.Profile, tour.Slope);
-    p.Plot.replot();
+    p.Rate(0, 44);
     std::vector<TClimbZoom> zooms;
     QObject::connect(p.Bar, &TClimbCategoryBar::ClimbZoomRequested,
                      [&](const TClimbZoom& z) { zooms.push_back(z); });
@@ -172,10 +178,7 @@ TEST(ClimbCategoryBar, AClimbFillingTheChartShowsItsDetailBand) {
     EnsureApp();
     const TKnownTour tour;
     TPlot p(tour);
-    p.Plot.xAxis->setRange(9, 28.8);  // the 12 km climb spans more than half the chart
-    p.Plot.replot();
-    p.Bar->Refresh(tour.Profile, tour.Slope);
-    p.Plot.replot();
+    p.Rate(9, 28.8);  // the 12 km climb spans more than half the chart
     ASSERT_EQ(p.Bar->Climbs().size(), 2u);
     // The flag tells about the last climb drawn, the short one after it.
     EXPECT_FALSE(p.Bar->DetailBandDrawn());
@@ -196,17 +199,11 @@ TEST(ClimbCategoryBar, AClimbFillingTheChartShowsItsDetailBand) {
     EXPECT_GT(count(18.1, 18.9, 0xFB4315), 20);
     EXPECT_NE(Rgb(img, p.Px(9.0), slope.top() + 18), 0xFEC721u) << "nothing before the start";
 
-    p.Plot.xAxis->setRange(9, 24);
-    p.Plot.replot();
-    p.Bar->Refresh(tour.Profile, tour.Slope);
-    p.Plot.replot();
+    p.Rate(9, 24);
     EXPECT_TRUE(p.Bar->DetailBandDrawn());
 
     // Zoomed out again the band gives its row back.
-    p.Plot.xAxis->setRange(0, 44);
-    p.Plot.replot();
-    p.Bar->Refresh(tour.Profile, tour.Slope);
-    p.Plot.replot();
+    p.Rate(0, 44);
     EXPECT_FALSE(p.Bar->DetailBandDrawn());
     EXPECT_EQ(p.Bar->SlopeBand().height(), 0);
 }

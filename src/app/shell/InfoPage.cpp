@@ -217,7 +217,8 @@ TInfoPage::TValuePanel TInfoPage::MakePanel(const QString& name, const QString& 
 void TInfoPage::PlaceCategoryLabels(int top1, int top2) {
     // The tops are those of the two star lines in the panel; a single line
     // sits lower than the first of two.
-    const int w = PanelWidth - 4;
+    catTops_ = {top1, top2};
+    const int w = std::max(0, pnCategory->width() - 4);
     const int h = lbCat1->sizeHint().height();
     lbCat1->setGeometry(2, top1 + 6, w, h);
     lbCat2->setGeometry(2, top2 + 6, w, h);
@@ -285,6 +286,7 @@ void TInfoPage::ShowSummary(const TTourInfo& tour, const TSummaryPage& page, con
     }
     lbxMarker->addTopLevelItems(items);
     for (QTreeWidgetItem* item : items) item->setFirstColumnSpanned(true);
+    ArrangeInfoPage();  // a scroll bar may have come or gone
 }
 
 void TInfoPage::ShowStars(const TDifficultyStars& stars) {
@@ -351,7 +353,7 @@ void TInfoPage::ArrangeInfoPage() {
         const int headerWidth = std::max(panelWidth, panels_[k].Header->sizeHint().width());
         panels_[k].Header->setGeometry(left + panelWidth / 2 - headerWidth / 2, headerTop, headerWidth, HeaderHeight);
     }
-    PlaceCategoryLabels(lbCat1->y() - 6, lbCat2->y() - 6);
+    PlaceCategoryLabels(catTops_[0], catTops_[1]);
 
     // Marker list and notes share the width; the info box takes the bottom.
     const int listsTop = panelTop + PanelHeight + 10;
@@ -365,7 +367,8 @@ void TInfoPage::ArrangeInfoPage() {
     const int headerHeight = lbxMarker->header()->sizeHint().height();
     lbHdNotes_->setGeometry(notesLeft, listsTop, notesWidth, headerHeight);
     reNote->setGeometry(notesLeft, listsTop + headerHeight, notesWidth, listHeight - headerHeight);
-    reInfo->setGeometry(PageMargin, listsTop + listHeight + 8, titleWidth, std::max(0, height() - PageMargin - (listsTop + listHeight + 8)));
+    const int infoTop = listsTop + listHeight + 8;
+    reInfo->setGeometry(PageMargin, infoTop, titleWidth, std::max(0, height() - PageMargin - infoTop));
 
     // The value columns keep their widths (wider where our font needs it);
     // the first column takes what the list gains.
@@ -378,8 +381,8 @@ void TInfoPage::ArrangeInfoPage() {
         header->resizeSection(s, w);
         fixed += w;
     }
-    const int inner = lbxMarker->viewport()->width() > 0 ? lbxMarker->width() - 2 * lbxMarker->frameWidth()
-                                                          : listWidth;
+    const QScrollBar* scroll = lbxMarker->verticalScrollBar();
+    const int inner = listWidth - 2 * lbxMarker->frameWidth() - (scroll->isVisible() ? scroll->width() : 0);
     const int firstMinimum = fm.horizontalAdvance(MarkerListSections[0].Caption) + 16;
     header->resizeSection(0, std::max(firstMinimum, inner - fixed));
 }

@@ -92,6 +92,7 @@ private:
     void PlaceCategoryLabels(int Top1, int Top2);
 
     std::array<TValuePanel, 7> panels_;
+    std::array<int, 2> catTops_{};
     QLabel* lbHdNotes_ = nullptr;
     bool hasTour_ = false;
     TTourInfo tour_;
