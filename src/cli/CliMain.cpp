@@ -1,9 +1,11 @@
 #include "cli/CliMain.h"
 
 #include <exception>
+#include <filesystem>
 #include <optional>
 
 #include "cli/CliOptions.h"
+#include "cli/TourEvaluation.h"
 #include "cli/TourJson.h"
 #include "cli/TourSummary.h"
 #include "data/TextCodec.h"
@@ -53,6 +55,20 @@ int RunCli(const std::vector<std::string>& Args, std::ostream& Out, std::ostream
     if (options.Command == TCliCommand::Json) {
         WriteTourJson(Out, options.FileName, tour.Error, tour.HacBase, tour.TourInfo, tour.BikerInfo);
         return tour.Error ? CliExitReadError : CliExitOk;
+    }
+
+    if (options.Command == TCliCommand::Evaluate) {
+        // A jogging-mode tour is refused like the window refuses it, and a
+        // file that is not there shows nothing; other reader errors still
+        // show what was read.
+        const bool missing = tour.Error && !std::filesystem::is_regular_file(options.FileName);
+        const bool refused = !missing && tour.TourInfo.RecMode == RecModeJogging;
+        const std::optional<std::string> error = refused ? std::optional<std::string>(kJoggingRefusal) : tour.Error;
+        Out << TourEvaluationJson(options.FileName, error, missing || refused, tour.HacBase, tour.TourInfo,
+                                  tour.BikerInfo)
+                   .dump()
+            << '\n';
+        return error ? CliExitReadError : CliExitOk;
     }
 
     if (tour.Error) {

@@ -55,6 +55,8 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& Args) {
         result.Command = TCliCommand::Json;
     } else if (command == "summary") {
         result.Command = TCliCommand::Summary;
+    } else if (command == "evaluate") {
+        result.Command = TCliCommand::Evaluate;
     } else {
         throw ECliUsage{"Unbekannter Befehl \"" + command + "\"."};
     }
@@ -108,6 +110,8 @@ std::string CliUsageText() {
         "Aufruf:\n"
         "  rovanta-cli json [Optionen] DATEI.tur     die Tourdaten als JSON\n"
         "  rovanta-cli summary [Optionen] DATEI.tur  eine Zusammenfassung der Tour\n"
+        "  rovanta-cli evaluate [Optionen] DATEI.tur die Auswertung des Programms als JSON\n"
+        "                                            (Übersichtsseite, Anstiege, Sterne, Markierungen)\n"
         "\n"
         "Optionen (Vorgabe in Klammern):\n"
         "  --no-calculations          nur lesen, nicht bereinigen und nicht berechnen\n";

@@ -5,7 +5,7 @@
 
 #include "calc/CalcSettings.h"
 
-enum class TCliCommand { Json, Summary, Help };
+enum class TCliCommand { Json, Summary, Evaluate, Help };
 
 struct TCliOptions {
     TCliCommand Command = TCliCommand::Help;

@@ -1,0 +1,83 @@
+#pragma once
+// The category bar of the profile chart: a row above the plot area with the
+// icon and label of every rated climb in view, and below it the detail band
+// of a climb that spans more than half the chart. It draws on its own
+// buffered layer, so a new climb list repaints the bar, not the curves.
+//
+// Usage: create it for the profile chart, SetShown(true) while "Bergkateg."
+// is on, and after every redraw of the chart hand it the list of the rating
+// run (RateClimbsInView for the shown km range) with SetClimbs, or let it
+// rate with Refresh. Pointer rests and clicks on the bar come back as the
+// two signals; everything else passes on to the chart.
+#include <optional>
+#include <qcustomplot.h>
+#include <vector>
+
+#include "app/charts/ChartSeries.h"
+#include "app/slots/Climbs.h"
+
+class TClimbCategoryBar : public QCPLayoutElement {
+    Q_OBJECT
+public:
+    // Rows: the icons and labels (imgMain), and the detail band (imgSlope),
+    // which takes room only while a climb shows one.
+    static constexpr int MainBandHeight = 62;
+    static constexpr int SlopeBandHeight = 38;
+
+    explicit TClimbCategoryBar(QCustomPlot* Plot);
+
+    // Puts the bar above the plot area or takes it out of the chart.
+    void SetShown(bool Shown);
+    bool IsShown() const { return shown_; }
+
+    // The climbs to draw and the profile series they lie on (zooming to a
+    // clicked climb reads its altitudes there). Repaints the bar.
+    void SetClimbs(std::vector<TClimb> Climbs, const TChartSeries& Profile);
+    // Rates the climbs of the chart's current km range and shows them.
+    void Refresh(const TChartSeries& Profile, const TChartSeries& Slope);
+    // The list as last drawn, with each label's pixel range.
+    const std::vector<TClimb>& Climbs() const { return climbs_; }
+    // The last drawn climb got a detail band (the bar's hint explains it).
+    bool DetailBandDrawn() const { return detailBandDrawn_; }
+
+    // A title in the way: labels hang just above it instead.
+    void SetReferenceRect(std::optional<QRect> Rect) { reference_ = Rect; }
+
+    // Rectangles of the two rows in the chart's pixels.
+    QRect MainBand() const;
+    QRect SlopeBand() const;
+    // Index of the climb whose label lies under pixel column X; -1.
+    int ClimbAt(int X) const { return ClimbAtPixel(climbs_, X); }
+    // The climb under the pointer while it rests on the bar (for the hint).
+    const THoveredClimb& Hovered() const { return hovered_; }
+
+signals:
+    // The pointer moved over the bar; Category ccNone: no climb under it.
+    void ClimbHovered(const THoveredClimb& Climb);
+    // A climb's label was clicked: the ranges to zoom to, or (Found false)
+    // the message to show.
+    void ClimbZoomRequested(const TClimbZoom& Zoom);
+
+protected:
+    void draw(QCPPainter* Painter) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void LayoutLabels();
+    void DrawClimb(QCPPainter* Painter, const TClimb& Climb);
+    void DrawDetailBand(QCPPainter* Painter, const TClimb& Climb);
+    bool NeedsDetailBand() const;
+    void UpdateHeight();
+    void Repaint();
+
+    QCustomPlot* plot_;
+    QCPLayer* layer_;
+    bool shown_ = false;
+    bool withSlopeBand_ = false;
+    bool detailBandDrawn_ = false;
+    bool overBar_ = false;
+    std::vector<TClimb> climbs_;
+    const TChartSeries* profile_ = nullptr;
+    std::optional<QRect> reference_;
+    THoveredClimb hovered_;
+};

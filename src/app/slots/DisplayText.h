@@ -1,0 +1,20 @@
+#pragma once
+// How values of a tour appear on the summary page and in its lists: fixed
+// decimals with the locale's separator, times of day and durations as
+// hh:mm:ss, texts of the tour file converted from Windows-1252.
+#include <QLocale>
+#include <QString>
+#include <string>
+
+#include "data/DateTimeUtils.h"
+
+// Fixed-point with Decimals decimals, no thousands separator; "--" for a
+// value that is not a number.
+QString FixedText(double Value, int Decimals, const QLocale& Locale = QLocale());
+// A temperature: one decimal of the value taken to at most 3 significant
+// digits.
+QString TemperatureText(double Value, const QLocale& Locale = QLocale());
+// hh:mm:ss of the time of day; a duration shows what lies beyond whole days.
+QString TimeText(TDateTime Value);
+// A text of the tour file (Windows-1252 bytes).
+QString TourText(const std::string& Bytes);

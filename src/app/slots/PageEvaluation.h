@@ -1,0 +1,25 @@
+#pragma once
+// Everything the summary page derives from a reference tour in one call:
+// the page texts, the climbs of a km range with the stars they give, and the
+// marker rows. rovanta-cli and the benchmarks use it; the window runs the
+// same functions step by step as its load goes on.
+#include <QLocale>
+#include <QStringList>
+#include <vector>
+
+#include "app/charts/ChartSeries.h"
+#include "app/slots/Climbs.h"
+#include "app/slots/SummaryPage.h"
+
+struct TPageEvaluation {
+    TSummaryPage Page;
+    TDifficultyStars Stars;
+    std::vector<TClimb> Climbs;  // rated climbs of the km range, in tour order
+    QStringList MarkerRows;
+};
+
+// Profile and Slope: the tour's series as the profile chart holds them; the
+// climbs point into Slope. [KmMin, KmMax]: the chart's km range.
+TPageEvaluation EvaluateSummaryPage(const THacBase& HacBase, const TTourInfo& TourInfo, const TBikerInfo& BikerInfo,
+                                    const TChartSeries& Profile, const TChartSeries& Slope, double KmMin,
+                                    double KmMax, const QLocale& Locale = QLocale());

@@ -1,0 +1,16 @@
+#pragma once
+// rovanta-cli evaluate: what the window's summary page shows for a tour,
+// computed by the window's own code, as one JSON object.
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "data/ConvConstTypes.h"
+
+// Error: the reader's message, or the refusal of a jogging-mode tour.
+// NothingToShow (a refused or missing tour): no summary and no climbs.
+// The climbs are those of the whole tour, as the unzoomed chart shows it.
+nlohmann::ordered_json TourEvaluationJson(const std::string& FileName, const std::optional<std::string>& Error,
+                                          bool NothingToShow, const THacBase& HacBase, const TTourInfo& TourInfo,
+                                          const TBikerInfo& BikerInfo);

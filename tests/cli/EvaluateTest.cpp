@@ -1,0 +1,154 @@
+// rovanta-cli evaluate: the summary page, climbs, stars and marker rows the
+// window derives, checked against how the tours were made.
+#include <cmath>
+#include <cstdio>
+
+#include "CliTestSupport.h"
+
+using nlohmann::ordered_json;
+
+namespace {
+
+const std::string DemoTour = std::string(ROVANTA_SOURCE_DIR) + "/src/resources/demo/Alpenpass.tur";
+
+ordered_json Evaluate(const std::vector<std::string>& args, int expectedStatus) {
+    std::vector<std::string> all{"evaluate"};
+    all.insert(all.end(), args.begin(), args.end());
+    const TCliRun run = RunCliCaptured(all);
+    EXPECT_EQ(run.Status, expectedStatus) << run.Err;
+    return ordered_json::parse(run.Out);
+}
+
+std::string GermanFixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::string s = text;
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return s;
+}
+
+}  // namespace
+
+// The demo tour is made of a flat valley road, one pass road at 6 to 9 %
+// from km 14 up 1115 m, the top, a descent and a rolling valley road of at
+// most 2.6 %: it has exactly one climb, and that one is HC.
+TEST(Evaluate, TheDemoTourHasOneHCClimbUpThePass) {
+    const ordered_json e = Evaluate({DemoTour}, CliExitOk);
+    const ordered_json tour = ordered_json::parse(RunCliCaptured({"json", DemoTour}).Out);
+    ASSERT_TRUE(e["error"].is_null());
+    ASSERT_EQ(e["climbs"].size(), 1u);
+    const ordered_json& c = e["climbs"][0];
+    EXPECT_EQ(c["code"], 4);
+    EXPECT_EQ(c["category"], "HC");
+    EXPECT_GE(c["startKm"].get<double>(), 14.0);
+    EXPECT_LE(c["startKm"].get<double>(), 14.5);
+    EXPECT_GE(c["endKm"].get<double>(), 28.2);  // the pass ("Passhöhe") lies at 28.24 km
+    EXPECT_GT(c["heightGain"].get<double>(), 1000);
+    EXPECT_GT(c["averageSlope"].get<double>(), 6);
+    EXPECT_LT(c["averageSlope"].get<double>(), 9);
+
+    // The climb lies on the samples: its numbers are those of the samples
+    // at its indexes, read back to the same doubles.
+    const ordered_json& sets = tour["hacBase"];
+    const int start = c["startIndex"], end = c["endIndex"];
+    EXPECT_EQ(c["startKm"].get<double>(), sets[start]["dDistance"].get<double>());
+    EXPECT_EQ(c["endKm"].get<double>(), sets[end]["dDistance"].get<double>());
+    EXPECT_EQ(c["startAltitude"].get<double>(), sets[start]["Altitude"].get<double>());
+    EXPECT_EQ(c["endAltitude"].get<double>(), sets[end]["Altitude"].get<double>());
+    EXPECT_EQ(c["length"].get<double>(), sets[end]["dDistance"].get<double>() - sets[start]["dDistance"].get<double>());
+    // The slope curve repeats the last trusted slope where one is not.
+    double last = sets[0]["dSlope"], sum = 0, steepest = 0;
+    for (int i = 0; i <= end; ++i) {
+        if (sets[i]["SlopeValid"].get<bool>()) last = sets[i]["dSlope"];
+        if (i < start) continue;
+        sum += last;
+        steepest = std::max(steepest, last);
+    }
+    EXPECT_NEAR(c["averageSlope"].get<double>(), sum / (end - start + 1), 1e-12);
+    EXPECT_EQ(c["maxSlope"].get<double>(), steepest);
+
+    // One star from 5000 kJ and one per further 2000 kJ, one more for HC.
+    const double ced = e["referenceCED"];
+    EXPECT_GT(ced, 5000);
+    const long bands = std::lround(std::nearbyint(ced - 5000)) / 2000;
+    EXPECT_EQ(e["stars"], 1 + bands + 1);
+}
+
+TEST(Evaluate, TheDemoTourPageTextByText) {
+    const ordered_json e = Evaluate({DemoTour}, CliExitOk);
+    const ordered_json tour = ordered_json::parse(RunCliCaptured({"json", DemoTour}).Out)["tourInfo"];
+    const ordered_json& s = e["summary"];
+    EXPECT_EQ(s["title"], "Über den Alpenpass");
+    EXPECT_EQ(s["date"], "Sa, 14.06.2025");  // 14 June 2025 was a Saturday
+    EXPECT_EQ(s["start"], "Start: 08:42:00 h");
+    EXPECT_EQ(s["distance"], GermanFixed(tour["dDistance"], 2) + " km");
+    EXPECT_EQ(s["climbing"], GermanFixed(tour["dNetUphillAltDiff"], 0) + " hm");
+    EXPECT_EQ(s["aveSpeed"], GermanFixed(tour["dAveSpeed"], 1) + " km/h");
+    // A 12 min 40 s stop at the inn and four short stops of 40 to 100 s.
+    EXPECT_EQ(s["pauseHint"], "insgesamt 1 Pause(n) und 4 Kurzstopp(s)");
+    EXPECT_EQ(s["notes"],
+              "Herrliches Wetter, oben am Pass etwas windig und frisch.\r\n"
+              "Kette nach der Abfahrt geölt, Bremsen quietschen leicht.\r\n"
+              "Nächstes Mal früher starten – im Tal wird es mittags heiß.\r\n");
+    std::string stars = "*";
+    for (int i = 1; i < e["stars"].get<int>(); ++i) stars += " *";
+    EXPECT_EQ(s["starsLine1"], stars);
+    EXPECT_EQ(s["starsLine2"], "");
+    EXPECT_EQ(s["categoryHint"],
+              "für einen 85 kg schweren Referenzfahrer: CED = " +
+                  std::to_string(std::lround(e["referenceCED"].get<double>())) + " kJ");
+    EXPECT_EQ(s["energy"], std::to_string(std::lround(tour["dCED"].get<double>())) + " kJ");
+    const std::string temperature = s["temperature"];
+    EXPECT_EQ(s["temperatureHint"].get<std::string>().rfind("durchschnittliche Temperatur: " + temperature + "\r\nMin.: ", 0),
+              0u);
+
+    // Start, the six markers of the ride, the finish.
+    const ordered_json& rows = e["markerRows"];
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows[0], "START: Bad Reichenhall~T00:00:00~D0,00~A470");
+    const std::string rideTime = s["rideTime"].get<std::string>().substr(0, 8);
+    const std::string finish = "ZIEL: Berchtesgaden~T" + rideTime + "~D" + GermanFixed(tour["dDistance"], 2) + "~A";
+    EXPECT_EQ(rows[7].get<std::string>().rfind(finish, 0), 0u);
+}
+
+TEST(Evaluate, CalculationOptionsReachThePage) {
+    // The 760 s at the inn are no pause when a pause must last 1000 s.
+    const ordered_json e = Evaluate({"--min-pause-time", "1000", DemoTour}, CliExitOk);
+    EXPECT_EQ(e["summary"]["pauseHint"], "insgesamt 0 Pause(n) und 5 Kurzstopp(s)");
+}
+
+class EvaluateFiles : public CliFileTest {};
+
+TEST_F(EvaluateFiles, AJoggingRecordingIsRefusedLikeTheWindowRefusesIt) {
+    const ordered_json e =
+        Evaluate({std::string(ROVANTA_SHARED_TESTDATA) + "/recorded-jogging-markers.tur"}, CliExitReadError);
+    EXPECT_EQ(e["error"], "Es werden keine TUR-Dateien unterstützt, die im\"Jogging-Modus\" aufgezeichnet wurden!");
+    EXPECT_TRUE(e["summary"].is_null());
+    EXPECT_TRUE(e["stars"].is_null());
+    EXPECT_EQ(e["climbs"], ordered_json::array());
+    EXPECT_EQ(e["markerRows"], ordered_json::array());
+}
+
+TEST_F(EvaluateFiles, ReaderErrorsStillShowWhatWasReadAndAMissingFileNothing) {
+    turgen::TurFileSpec damaged = SteadyTour(30, 30);
+    damaged.TourName = "Halbe Tour";
+    damaged.DataCountLine = "viele";
+    const ordered_json e = Evaluate({Write(damaged)}, CliExitReadError);
+    EXPECT_EQ(e["error"], "Invalid number of dataset lines\r\nFunction: ExtractTURFile()");
+    EXPECT_EQ(e["summary"]["title"], "Halbe Tour");
+    EXPECT_EQ(e["summary"]["categoryHint"], "für einen 85 kg schweren Referenzfahrer: CED = --- kJ");
+    EXPECT_TRUE(e["referenceCED"].is_null());
+    EXPECT_EQ(e["stars"], 0);
+    EXPECT_EQ(e["climbs"], ordered_json::array());
+
+    const ordered_json missing = Evaluate({(dir_ / "nicht-da.tur").string()}, CliExitReadError);
+    EXPECT_EQ(missing["error"].get<std::string>().rfind("File \"", 0), 0u);
+    EXPECT_TRUE(missing["summary"].is_null());
+}
+
+TEST(Evaluate, UsageErrors) {
+    EXPECT_EQ(RunCliCaptured({"evaluate"}).Status, CliExitUsage);
+    EXPECT_EQ(RunCliCaptured({"evaluate", "--gibt-es-nicht", DemoTour}).Status, CliExitUsage);
+    EXPECT_NE(RunCliCaptured({"--help"}).Out.find("rovanta-cli evaluate"), std::string::npos);
+}
