@@ -10,6 +10,7 @@
 
 #include "ChartsTestApp.h"
 #include "app/charts/widgets/ClimbCategoryBar.h"
+#include "support/Screenshots.h"
 
 using namespace charttest;
 
@@ -88,10 +89,7 @@ struct TPlot {
 QRgb Rgb(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
 QRgb Rgb(const QColor& c) { return c.rgb() & 0xFFFFFF; }
 
-QString ShotPath(const char* name) {
-    QDir().mkpath(QDir::tempPath() + QStringLiteral("/rovanta-shots"));
-    return QDir::tempPath() + QStringLiteral("/rovanta-shots/") + QString::fromLatin1(name);
-}
+QString ShotPath(const char* name) { return ScreenshotPath(QString::fromLatin1(name)); }
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "app/charts/ChartScaling.h"
 #include "app/charts/SeriesBuilders.h"
 #include "app/shell/InfoPage.h"
+#include "support/Screenshots.h"
 #include "app/slots/PageEvaluation.h"
 #include "data/TurReader.h"
 
@@ -56,10 +57,7 @@ const TDemoPage& Demo() {
     return demo;
 }
 
-QString ShotPath(const QString& name) {
-    QDir().mkpath(QDir::tempPath() + QStringLiteral("/rovanta-shots"));
-    return QDir::tempPath() + QStringLiteral("/rovanta-shots/") + name;
-}
+QString ShotPath(const QString& name) { return ScreenshotPath(name); }
 
 void RestPointerOn(QWidget* w) {
     QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));

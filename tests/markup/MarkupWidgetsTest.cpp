@@ -1,9 +1,10 @@
 // The painter, the hint window and the panel with real fonts: where pixels
 // land, how large the windows become, and pictures of typical hints (written
-// to <temp>/rovanta-markup for a look).
+// for a look, see ScreenshotPath).
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include "markup/MarkupFonts.h"
 #include "markup/MarkupPainter.h"
 #include "markup/QtTextMetrics.h"
+#include "support/Screenshots.h"
 #include "markup/widgets/MyHintWindow.h"
 #include "markup/widgets/PanelHint.h"
 
@@ -20,11 +22,7 @@ using namespace markuptest;
 
 namespace {
 
-QString PictureDir() {
-    const QString dir = QDir::tempPath() + QStringLiteral("/rovanta-markup");
-    QDir().mkpath(dir);
-    return dir;
-}
+QString PictureDir() { return QFileInfo(ScreenshotPath(QStringLiteral("x.png"))).absolutePath(); }
 
 // Share of the image's pixels that have exactly this colour.
 double ShareOf(const QImage& img, const QColor& colour) {
