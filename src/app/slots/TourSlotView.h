@@ -14,6 +14,7 @@ struct TSlotLoadOptions {
     bool SynchronizeDialogs = true;
     bool UnzoomAfterLoad = true;
     bool AutoZoomWindow = true;
+    TCalcSettings Calc;  // the tours are read with these
 };
 
 // First x value of a slot's profile series minus its first sample's distance,

@@ -9,7 +9,7 @@
 #include "data/Numbers.h"
 #include "data/RovantaError.h"
 #include "data/TextCodec.h"
-#include "data/TurReader.h"
+#include "calc/ExtractTURFile.h"
 
 namespace {
 
@@ -88,9 +88,10 @@ void TTourSlots::ReadTour(TSlotId Id, const QString& FileName, const QString& Op
     // A fresh array: a window that shares the old one keeps what it shows
     // until it is filled again.
     slot.HacBase = THacBase();
+    slot.CalcSettings = view_.LoadOptions().Calc;
     try {
         ExtractTURFile(QFile::encodeName(FileName).toStdString(), slot.HacBase, slot.TourInfo, slot.BikerInfo,
-                       false);
+                       false, slot.CalcSettings);
     } catch (const std::exception& e) {
         // Reader errors are logged, not shown; the slot shows what was read.
         try {
