@@ -10,7 +10,7 @@
 
 #include "../tests/charts/SampleTours.h"
 #include "app/charts/widgets/MainCharts.h"
-#include "data/TurReader.h"
+#include "calc/ExtractTURFile.h"
 #include "turgen/TurWriter.h"
 
 namespace {
@@ -32,7 +32,7 @@ struct TBenchTours {
             TTourInfo info;
             TBikerInfo biker;
             ExtractTURData(turgen::BuildTurFile(turgen::MakeSyntheticTour(DaySamples, i + 1)), Tours[i], info, biker,
-                           false);
+                           false, TCalcSettings{});
         }
     }
 };

@@ -14,7 +14,7 @@
 #include "app/charts/SeriesBuilders.h"
 #include "app/charts/widgets/ClimbCategoryBar.h"
 #include "app/slots/PageEvaluation.h"
-#include "data/TurReader.h"
+#include "calc/ExtractTURFile.h"
 #include "turgen/TurWriter.h"
 
 namespace {
@@ -29,7 +29,7 @@ struct TDayTour {
     TValueRange Km;
     TDayTour() {
         ExtractTURData(turgen::BuildTurFile(turgen::MakeSyntheticTour(DaySamples, 1)), HacBase, TourInfo, BikerInfo,
-                       false);
+                       false, TCalcSettings{});
         BuildRefSeries(Series, HacBase, TourInfo, BikerInfo, TChartSeriesOptions{}, 190, 55, THRChartWishes{});
         Km = *FullKmRange(Series);
     }

@@ -13,7 +13,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "data/TurReader.h"
+#include "calc/ExtractTURFile.h"
 #include "turgen/TurWriter.h"
 
 namespace {
@@ -52,7 +52,7 @@ void ReadTour(benchmark::State& state, bool noCalculations) {
         THacBase hac;
         TTourInfo tour;
         TBikerInfo biker;
-        ExtractTURFile(path, hac, tour, biker, noCalculations);
+        ExtractTURFile(path, hac, tour, biker, noCalculations, TCalcSettings{});
         benchmark::DoNotOptimize(hac.size());
         benchmark::DoNotOptimize(tour.dCED);
     }

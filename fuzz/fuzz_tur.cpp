@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/RovantaError.h"
-#include "data/TurReader.h"
+#include "calc/ExtractTURFile.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TTourInfo t;
         TBikerInfo b;
         try {
-            ExtractTURData(contents, h, t, b, noCalculations);
+            ExtractTURData(contents, h, t, b, noCalculations, TCalcSettings{});
         } catch (const ERovanta&) {
         }
         Check(h, t, b, size);

@@ -332,9 +332,7 @@ void TfrmMain::RangeRefilter()
             w->RepaintStatusBar();
         }
     } clear{this};
-    TCalcSettings filter;
-    CopyToCalcSettings(options_, filter);
-    const TRefilteredRows rows = RefilterVisibleRanges(*slots_, filter);
+    const TRefilteredRows rows = RefilterVisibleRanges(*slots_, CopyToCalcSettings(options_));
     for (int s = 0; s < 3; ++s) {
         if (!rows.Filled[s])
             continue;

@@ -246,7 +246,8 @@ void TfrmMain::OpenRecentFile(const QString& Path)
 
 TSlotLoadOptions TfrmMain::LoadOptions() const
 {
-    return {options_.SynchronizeDialogs, options_.UnzoomAfterLoad, options_.AutoZoomWindow};
+    return {options_.SynchronizeDialogs, options_.UnzoomAfterLoad, options_.AutoZoomWindow,
+            CopyToCalcSettings(options_)};
 }
 
 void TfrmMain::RefreshOptions(TSlotId ReadSlot)

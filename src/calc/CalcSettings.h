@@ -1,6 +1,7 @@
 #pragma once
-// The calculation settings: unit-wide values that the main window copies from
-// the options and that the reader passes to the calculations.
+// The calculation settings: values that the main window takes from the
+// options and that the reading chain passes to the calculations. Every
+// caller passes them explicitly.
 #include <cstdint>
 
 struct TCalcSettings {
@@ -10,7 +11,6 @@ struct TCalcSettings {
     uint8_t HideGoDownPulseCount = 3;    // samples masked before a dropout, minus one
     uint8_t HideGoUpPulseCount = 3;      // samples masked after a dropout, minus one
     uint8_t ImpossibleHRDelta = 35;      // bpm, largest plausible jump
-};
 
-// The values in force. Read by the reader; written by whoever owns the options.
-TCalcSettings& CalcSettings();
+    bool operator==(const TCalcSettings&) const = default;
+};

@@ -9,7 +9,7 @@
 #include "cli/TourJson.h"
 #include "cli/TourSummary.h"
 #include "data/TextCodec.h"
-#include "data/TurReader.h"
+#include "calc/ExtractTURFile.h"
 
 namespace {
 

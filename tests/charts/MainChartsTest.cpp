@@ -11,7 +11,7 @@
 #include "ChartsTestApp.h"
 #include "SampleTours.h"
 #include "app/charts/widgets/MainCharts.h"
-#include "data/TurReader.h"
+#include "calc/ExtractTURFile.h"
 #include "support/Screenshots.h"
 #include "turgen/TurWriter.h"
 
@@ -255,7 +255,7 @@ TEST_F(MainChartsTest, ScreenshotOfToursReadFromTurFiles) {
     for (int i = 0; i < 3; ++i) {
         turgen::TurFileSpec tourFile = turgen::MakeSyntheticTour(1200 + 150 * i, 7 + i);
         tourFile.TourName = "Gelesene Tour " + std::to_string(i + 1);
-        ExtractTURData(turgen::BuildTurFile(tourFile), hac[i], info[i], biker[i], false);
+        ExtractTURData(turgen::BuildTurFile(tourFile), hac[i], info[i], biker[i], false, TCalcSettings{});
     }
     options.ZoneMaxPulse = 185;
     options.ZoneRestPulse = 55;

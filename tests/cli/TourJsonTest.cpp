@@ -4,7 +4,7 @@
 
 #include "cli/TourJson.h"
 #include "CliTestSupport.h"
-#include "data/TurReader.h"
+#include "calc/ExtractTURFile.h"
 
 using nlohmann::ordered_json;
 
@@ -133,7 +133,7 @@ TEST_F(TourJsonTest, NumbersReadBackToTheSameDouble) {
     THacBase hac;
     TTourInfo tour;
     TBikerInfo biker;
-    ExtractTURFile(path, hac, tour, biker, true);
+    ExtractTURFile(path, hac, tour, biker, true, TCalcSettings{});
     const ordered_json j = Json({"--no-calculations", path});
     ASSERT_EQ(j["hacBase"].size(), hac.size());
     for (size_t i = 0; i < hac.size(); ++i) {

@@ -3,7 +3,7 @@
 
 #include "TurTestSupport.h"
 #include "data/RovantaError.h"
-#include "data/TurReader.h"
+#include "data/TurParser.h"
 
 using turgen::TurFileSpec;
 using turtest::ReadSpec;

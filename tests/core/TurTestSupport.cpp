@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "data/RovantaError.h"
-#include "data/TurReader.h"
+#include "calc/ExtractTURFile.h"
 
 namespace turtest {
 
@@ -17,7 +17,7 @@ std::string TempPath(const std::string& fileName) {
 
 std::string ReadFile(const std::string& path, TReadTour& tour, bool NoCalculations) {
     try {
-        ExtractTURFile(path, tour.HacBase, tour.TourInfo, tour.BikerInfo, NoCalculations);
+        ExtractTURFile(path, tour.HacBase, tour.TourInfo, tour.BikerInfo, NoCalculations, TCalcSettings{});
     } catch (const ERovanta& e) {
         return e.Message();
     }
@@ -40,7 +40,7 @@ std::string ReadSpec(const turgen::TurFileSpec& tourFile, TReadTour& tour, bool 
 
 std::string ReadBytes(const std::string& data, TReadTour& tour, bool NoCalculations) {
     try {
-        ExtractTURData(data, tour.HacBase, tour.TourInfo, tour.BikerInfo, NoCalculations);
+        ExtractTURData(data, tour.HacBase, tour.TourInfo, tour.BikerInfo, NoCalculations, TCalcSettings{});
     } catch (const ERovanta& e) {
         return e.Message();
     }

@@ -20,7 +20,7 @@ std::string TempPath(const std::string& fileName);
 // Writes the file, reads it with ExtractTURFile and removes it again. Returns
 // the reader's error message, or "" when it succeeded.
 std::string ReadSpec(const turgen::TurFileSpec& tourFile, TReadTour& tour, bool NoCalculations = true,
-                     const TCalcSettings& settings = CalcSettings());
+                     const TCalcSettings& settings = TCalcSettings{});
 // The same for raw file contents.
 std::string ReadBytes(const std::string& data, TReadTour& tour, bool NoCalculations = true);
 // Reads a file that already exists.

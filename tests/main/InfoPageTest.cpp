@@ -18,7 +18,7 @@
 #include "app/shell/InfoPage.h"
 #include "support/Screenshots.h"
 #include "app/slots/PageEvaluation.h"
-#include "data/TurReader.h"
+#include "calc/ExtractTURFile.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ struct TDemoPage {
     TPageEvaluation Evaluation;
     TDemoPage() {
         ExtractTURFile(std::string(ROVANTA_SOURCE_DIR) + "/src/resources/demo/Alpenpass.tur", HacBase, TourInfo,
-                       BikerInfo, false);
+                       BikerInfo, false, TCalcSettings{});
         BuildRefSeries(Series, HacBase, TourInfo, BikerInfo, TChartSeriesOptions{}, 200, 50, THRChartWishes{});
         const TValueRange km = *FullKmRange(Series);
         Evaluation = EvaluateSummaryPage(HacBase, TourInfo, BikerInfo, Series.Series(ctMain, sr::Profile),

@@ -22,11 +22,10 @@ TEST_F(TempDirTest, ForeignContentSurvivesEveryKindOfWrite) {
     rider.LastName = "Muster";
     rider.FirstName = "Max";
     TOptions options;
-    TCalcSettings calc;
-    ReadOptions(IniPath(), options, {&rider, nullptr, nullptr, 10}, calc);
+    ReadOptions(IniPath(), options, {&rider, nullptr, nullptr, 10});
     EXPECT_EQ(options.MinPauseTimeDiff, 300);  // "dreihundert" is no number
     EXPECT_EQ(options.Riders[0].MaxPulse, 188);
-    ASSERT_TRUE(WriteOptions(IniPath(), options, 10, calc));
+    ASSERT_TRUE(WriteOptions(IniPath(), options, 10));
 
     TMainWindowSettings main;
     const TRestoreResult r = RestoreMainWindowSettings(IniPath(), {1920, 1080}, {0, 0, 900, 600}, dir_.path(), main);

@@ -63,8 +63,7 @@ protected:
 
 TEST_F(OptionsTest, NoFileGivesTheDefaultsAndTheRidersOwnValues) {
     TOptions o;
-    TCalcSettings calc{1, 2, 3, 4, 5, 6};
-    ReadOptions(IniPath(), o, Loaded(20), calc);
+    ReadOptions(IniPath(), o, Loaded(20));
     TOptions expected;
     for (int i = 0; i < 2; ++i) {
         expected.Riders[i].DisplayName = bikers_[i].LastName + " " + bikers_[i].FirstName;
@@ -74,25 +73,21 @@ TEST_F(OptionsTest, NoFileGivesTheDefaultsAndTheRidersOwnValues) {
         expected.Riders[i].BirthDate = bikers_[i].BirthDate;
     }
     EXPECT_EQ(o, expected);  // rider 3 is not loaded and keeps its entry
-    const TCalcSettings d;
-    EXPECT_EQ(calc.MinPauseTimeDiff, d.MinPauseTimeDiff);
-    EXPECT_EQ(calc.UpperFilterLimit, d.UpperFilterLimit);
-    EXPECT_EQ(calc.ImpossibleHRDelta, d.ImpossibleHRDelta);
+    EXPECT_EQ(CopyToCalcSettings(o), TCalcSettings{});
 }
 
 TEST_F(OptionsTest, EveryFieldRoundTrips) {
     const TOptions written = ChangedOptions(bikers_);
-    TCalcSettings calc;
-    ASSERT_TRUE(WriteOptions(IniPath(), written, 30, calc));
-    EXPECT_EQ(calc.MinPauseTimeDiff, 120);
-    EXPECT_EQ(calc.HideGoUpPulseCount, 5);
+    ASSERT_TRUE(WriteOptions(IniPath(), written, 30));
 
     TOptions read;
-    TCalcSettings calc2;
-    ReadOptions(IniPath(), read, Loaded(30), calc2);
+    ReadOptions(IniPath(), read, Loaded(30));
     EXPECT_EQ(read, written);
-    EXPECT_EQ(calc2.LowerFilterLimit, 60);
-    EXPECT_EQ(calc2.HideGoDownPulseCount, 4);
+    const TCalcSettings calc = CopyToCalcSettings(read);
+    EXPECT_EQ(calc.MinPauseTimeDiff, 120);
+    EXPECT_EQ(calc.LowerFilterLimit, 60);
+    EXPECT_EQ(calc.HideGoDownPulseCount, 4);
+    EXPECT_EQ(calc.HideGoUpPulseCount, 5);
 
     const QByteArray file = ReadAll(IniPath());
     for (const char* line : {"[Muster_Max]\nMaxPuls=190\nRuhepuls=40\nGeschlecht=1\nGeburtsdatum=02.01.1960\n",
@@ -102,23 +97,20 @@ TEST_F(OptionsTest, EveryFieldRoundTrips) {
 }
 
 TEST_F(OptionsTest, WritingWithoutTourWritesNoRiderAndNoCalcType) {
-    TCalcSettings calc;
-    ASSERT_TRUE(WriteOptions(IniPath(), ChangedOptions(bikers_), 0, calc));
+    ASSERT_TRUE(WriteOptions(IniPath(), ChangedOptions(bikers_), 0));
     const TIniFile ini(IniPath());
     EXPECT_FALSE(ini.SectionExists("HEARTRATEZONES"));
     EXPECT_FALSE(ini.SectionExists("Muster_Max"));
     EXPECT_EQ(ini.ReadInteger("WKG", "MaxAxisValue", 0), 9);
     // With the reference tour alone only its rider is written.
-    ASSERT_TRUE(WriteOptions(IniPath(), ChangedOptions(bikers_), 10, calc));
+    ASSERT_TRUE(WriteOptions(IniPath(), ChangedOptions(bikers_), 10));
     const TIniFile again(IniPath());
     EXPECT_TRUE(again.SectionExists("Muster_Max"));
     EXPECT_FALSE(again.SectionExists("Fahrer_Eins"));
 }
 
-TEST_F(OptionsTest, FailedWriteIsSwallowedButReachesTheCalculations) {
-    TCalcSettings calc;
-    EXPECT_FALSE(WriteOptions(Path("no/such/folder/x.ini"), ChangedOptions(bikers_), 10, calc));
-    EXPECT_EQ(calc.MinPauseTimeDiff, 120);
+TEST_F(OptionsTest, FailedWriteIsSwallowed) {
+    EXPECT_FALSE(WriteOptions(Path("no/such/folder/x.ini"), ChangedOptions(bikers_), 10));
 }
 
 // One-byte options outside 0..255 stop the reading at their key.
@@ -136,9 +128,8 @@ TEST_F(OptionsTest, RangeErrorEndsReadingAtItsKey) {
     for (const Case& c : cases) {
         WriteAll(IniPath(), QByteArray(c.Text) + "[HEARTRATEZONES]\nCalcType=3\n[MINMAX]\nShowMaxHR=0\n");
         TOptions o;
-        TCalcSettings calc{1, 2, 3, 4, 5, 6};
         try {
-            ReadOptions(IniPath(), o, Loaded(10), calc);
+            ReadOptions(IniPath(), o, Loaded(10));
             FAIL() << c.Text;
         } catch (const ERovanta& e) {
             EXPECT_STREQ(e.what(), "Fehler bei Bereichsprüfung");
@@ -147,8 +138,6 @@ TEST_F(OptionsTest, RangeErrorEndsReadingAtItsKey) {
         EXPECT_EQ(o.WKgRelatedTo, c.RelatedToRead ? 0 : 1);
         EXPECT_EQ(o.LowerFilterLimit, c.LowerRead ? 50 : 70);
         EXPECT_TRUE(o.ShowMaxHR);                             // after: unchanged
-        EXPECT_EQ(calc.MinPauseTimeDiff, 1);                  // no copy
-        EXPECT_EQ(calc.LowerFilterLimit, 3);
     }
 }
 

@@ -56,16 +56,18 @@ void WriteAnimationOptions(TIniFile& Ini, const TOptions& Options) {
     Ini.WriteBool(SecAnimation, QStringLiteral("actDispCadence"), Options.actDispCadence);
 }
 
-void CopyToCalcSettings(const TOptions& Options, TCalcSettings& Calc) {
+TCalcSettings CopyToCalcSettings(const TOptions& Options) {
+    TCalcSettings Calc;
     Calc.MinPauseTimeDiff = Options.MinPauseTimeDiff;
     Calc.UpperFilterLimit = Options.UpperFilterLimit;
     Calc.LowerFilterLimit = Options.LowerFilterLimit;
     Calc.HideGoDownPulseCount = Options.HideGoDownPulseCount;
     Calc.HideGoUpPulseCount = Options.HideGoUpPulseCount;
     Calc.ImpossibleHRDelta = Options.ImpossibleHRDelta;
+    return Calc;
 }
 
-void ReadOptions(const QString& IniPath, TOptions& Options, const TLoadedRiders& Riders, TCalcSettings& Calc) {
+void ReadOptions(const QString& IniPath, TOptions& Options, const TLoadedRiders& Riders) {
     const TIniFile ini(IniPath);
     const TBikerInfo none;
     const TBikerInfo* bikers[3] = {Riders.Ref ? Riders.Ref : &none, Riders.Add1 ? Riders.Add1 : &none,
@@ -122,14 +124,9 @@ void ReadOptions(const QString& IniPath, TOptions& Options, const TLoadedRiders&
     o.ShowMaxTemp = ini.ReadBool(SecMinMax, QStringLiteral("ShowMaxTemp"), d.ShowMaxTemp);
     o.ShowMinTemp = ini.ReadBool(SecMinMax, QStringLiteral("ShowMinTemp"), d.ShowMinTemp);
     o.AutoZoomWindow = ini.ReadBool(SecApplication, QStringLiteral("AutoZoomWindow"), d.AutoZoomWindow);
-
-    CopyToCalcSettings(Options, Calc);
 }
 
-bool WriteOptions(const QString& IniPath, TOptions Options, int LoadState, TCalcSettings& Calc) {
-    // The confirmed options take effect in the calculations even when the
-    // file cannot be written.
-    CopyToCalcSettings(Options, Calc);
+bool WriteOptions(const QString& IniPath, TOptions Options, int LoadState) {
     try {
         TIniFile ini(IniPath);
         const TOptions& o = Options;

@@ -75,29 +75,28 @@ struct TLoadedRiders {
     int LoadState = 0;
 };
 
-// Reads every option into Options and copies the calculation values into
-// Calc. The reference rider is always read (an absent record counts as a
+// Reads every option into Options. The reference rider is always read (an absent record counts as a
 // rider without names), comparison riders only when LoadState counts them;
 // entries of absent riders keep their contents.
 // Raises ERovanta(RangeErrorText) when "MaxAxisValue" or a heart-rate filter
 // value lies outside 0..255: the fields read before keep their new values,
-// the later ones their old, and Calc is left alone.
-void ReadOptions(const QString& IniPath, TOptions& Options, const TLoadedRiders& Riders,
-                 TCalcSettings& Calc = CalcSettings());
+// the later ones their old.
+void ReadOptions(const QString& IniPath, TOptions& Options, const TLoadedRiders& Riders);
 
-// Writes the options (rider sections and "CalcType" only for loaded riders)
-// and copies the calculation values into Calc. Errors are swallowed: false
-// when the file could not be written (Calc is updated all the same).
-bool WriteOptions(const QString& IniPath, TOptions Options, int LoadState,
-                  TCalcSettings& Calc = CalcSettings());
+// Writes the options (rider sections and "CalcType" only for loaded riders).
+// Errors are swallowed: false when the file could not be written. The
+// calculations take their settings from the caller's options record
+// (CopyToCalcSettings), so confirmed options apply even then.
+bool WriteOptions(const QString& IniPath, TOptions Options, int LoadState);
 
 // "ANIMATION": "UsePureRideTime" and the six "actDisp..." keys, into a batch
 // of writes (WriteOptions and the race-mode window when it closes).
 class TIniFile;
 void WriteAnimationOptions(TIniFile& Ini, const TOptions& Options);
 
-// MinPauseTimeDiff and the five heart-rate filter values.
-void CopyToCalcSettings(const TOptions& Options, TCalcSettings& Calc);
+// The calculation settings of the options: MinPauseTimeDiff and the five
+// heart-rate filter values.
+TCalcSettings CopyToCalcSettings(const TOptions& Options);
 
 // "APPLICATION"/"ShowTippsAtStartup" (default true), read when the main
 // window is created and written by the start window.

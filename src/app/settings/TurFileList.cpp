@@ -13,7 +13,7 @@
 #include "app/settings/ErrorLog.h"
 #include "data/RovantaError.h"
 #include "data/TextCodec.h"
-#include "data/TurReader.h"
+#include "calc/ExtractTURFile.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ THeader ReadHeader(const QString& path, std::vector<std::string>& errors) {
     THacBase hacBase;
     TBikerInfo biker;
     try {
-        ExtractTURFile(QFile::encodeName(path).toStdString(), hacBase, h.TourInfo, biker, true);
+        ExtractTURFile(QFile::encodeName(path).toStdString(), hacBase, h.TourInfo, biker, true, TCalcSettings{});
     } catch (const std::exception& e) {
         errors.emplace_back(e.what());
         h.Failed = true;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "calc/CalcSettings.h"
 #include "data/ConvConstTypes.h"
 
 enum class TSlotId : int { Ref = 0, Add1 = 1, Add2 = 2 };
@@ -30,6 +31,8 @@ struct TTourSlot {
     THacBase HacBase;
     TTourInfo TourInfo;
     TBikerInfo BikerInfo;
+    // The calculation settings the tour was read with.
+    TCalcSettings CalcSettings;
 
     // The visible chart range; at load copies of the whole tour, later
     // replaced by the section statistics.

@@ -15,6 +15,7 @@ struct TSlotLoadOptions {
     bool SynchronizeDialogs = true;
     bool UnzoomAfterLoad = true;
     bool AutoZoomWindow = true;
+    TCalcSettings Calc;  // the tours are read with these
 };
 
 class ITourSlotView {

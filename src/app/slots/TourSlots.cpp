@@ -10,7 +10,7 @@
 #include "data/Numbers.h"
 #include "data/RovantaError.h"
 #include "data/TextCodec.h"
-#include "data/TurReader.h"
+#include "calc/ExtractTURFile.h"
 
 namespace {
 
@@ -152,9 +152,10 @@ QString TTourSlots::EnergyHint(double dCED) {
 
 TTourSlots::TReadTour TTourSlots::ReadTour(const QString& FileName, const QString& Operation) {
     TReadTour tour;
+    tour.Calc = view_.LoadOptions().Calc;
     try {
         ExtractTURFile(QFile::encodeName(FileName).toStdString(), tour.HacBase, tour.TourInfo, tour.BikerInfo,
-                       false);
+                       false, tour.Calc);
     } catch (const std::exception& e) {
         const QString message = QString::fromStdString(EnsureUtf8(e.what()));
         failedFiles_ << FileName;
@@ -175,6 +176,7 @@ void TTourSlots::TakeTour(TTourSlot& Slot, TReadTour&& Tour) {
     Slot.HacBase = std::move(Tour.HacBase);
     Slot.TourInfo = std::move(Tour.TourInfo);
     Slot.BikerInfo = std::move(Tour.BikerInfo);
+    Slot.CalcSettings = Tour.Calc;
     Slot.SamplesMirrored = false;
     Slot.MirrorBackup = THacBase();
 }

@@ -130,6 +130,7 @@ private:
         THacBase HacBase;
         TTourInfo TourInfo;
         TBikerInfo BikerInfo;
+        TCalcSettings Calc;  // the values the tour was read with
     };
     bool DoLoadAddTUR(TSlotId Id, const QString& FileName);
     // Reads into fresh records; a reader error is logged and remembered for

@@ -1,11 +1,10 @@
-#include "data/TurReader.h"
+#include "data/TurParser.h"
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
-#include "calc/ConvertFuncs.h"
 #include "data/Numbers.h"
 #include "data/RovantaError.h"
 
@@ -152,17 +151,6 @@ void ReadDataSets(TTurStream& s, int32_t D, THacBase& HacBase) {
     }
 }
 
-void RunCompensateAltitudes(THacBase& HacBase, uint8_t RecMode) {
-    try {
-        CompensateAltitudes(HacBase);
-    } catch (const std::exception& e) {
-        if (RecMode == RecModeJogging) return;
-        throw ERovanta(std::string(e.what()) + " in " + "\r\n" + kReader + "()" + "\r\n" + "\r\n" + "Info: " +
-                       "\r\n" + "HacBase-Length: " + std::to_string(HacBase.Length()) + "\r\n" +
-                       "HacBase-Low: " + "0" + "\r\n" + "HacBase-High: " + std::to_string(HacBase.High()));
-    }
-}
-
 // Distance and altitude of a marker T seconds after the start, interpolated
 // between the samples around it; written to data set idx. Every divisor is a
 // positive time or distance step, so the results stay finite.
@@ -190,7 +178,7 @@ void PlaceMarker(THacBase& HacBase, int idx, int32_t T) {
                : HacBase[j].Altitude;
 }
 
-void ReadMarkers(TTurStream& s, THacBase& HacBase) {
+void ReadMarkerSection(TTurStream& s, THacBase& HacBase) {
     ReadStreamLine(s);  // the rest of the line after the data block
     const int32_t M = StrToIntDef(ReadStreamLine(s), -1);
     // Every marker consumes at least one line, so a huge M ends at the end of
@@ -216,41 +204,9 @@ void ReadMarkers(TTurStream& s, THacBase& HacBase) {
     }
 }
 
-// The order matters: temperatures before zero speeds are removed, powers
-// before the slopes exist, the average slope from the climbing just computed.
-void RunCalculations(THacBase& HacBase, TTourInfo& TourInfo, const TBikerInfo& BikerInfo,
-                     const TCalcSettings& Settings) {
-    try {
-        FilterInvalidTemperatures(HacBase, TourInfo);
-        DeleteZeroSpeeds(HacBase, TourInfo, Settings.MinPauseTimeDiff);
-        CalculatePowersAndCED(HacBase, BikerInfo, TourInfo);
-        CalculateNetUphillAltDiff(HacBase, TourInfo, 3);
-        CalculateSlopes(HacBase, TourInfo);
-        FilterInvalidHeartRates(HacBase, TourInfo, Settings.UpperFilterLimit, Settings.LowerFilterLimit,
-                                Settings.HideGoDownPulseCount, Settings.HideGoUpPulseCount,
-                                Settings.ImpossibleHRDelta);
-    } catch (const std::exception& e) {
-        // Jogging-mode tours are refused by the loaders; their errors do not matter.
-        if (TourInfo.RecMode != RecModeJogging) ReraiseIn(e, kReader);
-    }
-}
+}  // namespace
 
-// Reads the records from the loaded contents; the records are cleared already.
-void ParseTUR(TTurStream s, THacBase& HacBase, TTourInfo& TourInfo, TBikerInfo& BikerInfo, bool NoCalculations,
-              const TCalcSettings& Settings) {
-    const int32_t N = WithReaderName([&] { return ReadLeadingLines(s, TourInfo, BikerInfo); });
-    TourInfo.Notes.clear();
-    if (N == -1) RaiseInFunction("Invalid number of notice lines", kReader);
-    const int32_t D = WithReaderName([&] { return ReadNotesTourAndRider(s, N, TourInfo, BikerInfo); });
-    if (D <= -1) RaiseInFunction("Invalid number of dataset lines", kReader);
-    WithReaderName([&] { ReadDataSets(s, D, HacBase); });
-    RunCompensateAltitudes(HacBase, TourInfo.RecMode);
-    WithReaderName([&] { ReadMarkers(s, HacBase); });
-    s = TTurStream{};  // release the contents before the calculations
-    if (!NoCalculations) RunCalculations(HacBase, TourInfo, BikerInfo, Settings);
-}
-
-std::string LoadWholeFile(const std::string& FileName) {
+std::string LoadTURFile(const std::string& FileName) {
     std::ifstream file(FileName, std::ios::binary);
     if (!file) throw ERovanta("Cannot open file \"" + FileName + "\". " + std::strerror(errno));
     std::error_code ec;
@@ -260,8 +216,6 @@ std::string LoadWholeFile(const std::string& FileName) {
     if (!file.read(data.data(), static_cast<std::streamsize>(data.size()))) throw ERovanta(rtl::SReadError);
     return data;
 }
-
-}  // namespace
 
 std::string ReadStreamLine(TTurStream& Stream) {
     const std::string& d = Stream.Data;
@@ -276,17 +230,22 @@ std::string ReadStreamLine(TTurStream& Stream) {
     return line;
 }
 
-void ExtractTURFile(const std::string& FileName, THacBase& HacBase, TTourInfo& TourInfo, TBikerInfo& BikerInfo,
-                    bool NoCalculations, const TCalcSettings& Settings) {
+void CheckTURFileExists(const std::string& FileName) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(FileName, ec))
         RaiseInFunction("File \"" + FileName + "\" not found!", kReader);
-    ClearTourRecords(HacBase, TourInfo, BikerInfo);
-    ParseTUR(TTurStream{LoadWholeFile(FileName), 0}, HacBase, TourInfo, BikerInfo, NoCalculations, Settings);
 }
 
-void ExtractTURData(std::string Data, THacBase& HacBase, TTourInfo& TourInfo, TBikerInfo& BikerInfo,
-                    bool NoCalculations, const TCalcSettings& Settings) {
-    ClearTourRecords(HacBase, TourInfo, BikerInfo);
-    ParseTUR(TTurStream{std::move(Data), 0}, HacBase, TourInfo, BikerInfo, NoCalculations, Settings);
+void TTurParser::ReadHeaderAndDataSets(THacBase& HacBase, TTourInfo& TourInfo, TBikerInfo& BikerInfo) {
+    TTurStream& s = stream_;
+    const int32_t N = WithReaderName([&] { return ReadLeadingLines(s, TourInfo, BikerInfo); });
+    TourInfo.Notes.clear();
+    if (N == -1) RaiseInFunction("Invalid number of notice lines", kReader);
+    const int32_t D = WithReaderName([&] { return ReadNotesTourAndRider(s, N, TourInfo, BikerInfo); });
+    if (D <= -1) RaiseInFunction("Invalid number of dataset lines", kReader);
+    WithReaderName([&] { ReadDataSets(s, D, HacBase); });
+}
+
+void TTurParser::ReadMarkers(THacBase& HacBase) {
+    WithReaderName([&] { ReadMarkerSection(stream_, HacBase); });
 }

@@ -1,6 +1,0 @@
-#include "calc/CalcSettings.h"
-
-TCalcSettings& CalcSettings() {
-    static TCalcSettings settings;
-    return settings;
-}
