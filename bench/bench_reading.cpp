@@ -25,19 +25,25 @@ public:
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
-    const std::string& Get(int samples) {
-        auto it = files_.find(samples);
+    // A tour of the given samples, recorded every interval seconds (the
+    // power model's window spans more samples at a short interval); the
+    // distances stay those of the 20-s tour, which does not matter here.
+    const std::string& Get(int samples, int interval) {
+        const std::string name = "tour_" + std::to_string(samples) + "_" + std::to_string(interval) + ".tur";
+        auto it = files_.find(name);
         if (it != files_.end()) return it->second;
         std::filesystem::create_directories(dir_);
-        const std::string path = (dir_ / ("tour_" + std::to_string(samples) + ".tur")).string();
-        turgen::WriteTurFile(path, turgen::MakeSyntheticTour(samples));
-        return files_.emplace(samples, path).first->second;
+        const std::string path = (dir_ / name).string();
+        turgen::TurFileSpec tour = turgen::MakeSyntheticTour(samples);
+        for (size_t i = 0; i < tour.Records.size(); ++i) tour.Records[i].TimeSecs = static_cast<int32_t>(i) * interval;
+        turgen::WriteTurFile(path, tour);
+        return files_.emplace(name, path).first->second;
     }
 
 private:
     std::filesystem::path dir_ =
         std::filesystem::temp_directory_path() / ("rovanta_bench_reading_" + std::to_string(getpid()));
-    std::map<int, std::string> files_;
+    std::map<std::string, std::string> files_;
 };
 
 TTourFiles& TourFiles() {
@@ -45,9 +51,9 @@ TTourFiles& TourFiles() {
     return files;
 }
 
-void ReadTour(benchmark::State& state, bool noCalculations) {
+void ReadTour(benchmark::State& state, bool noCalculations, int interval = 20) {
     const int samples = static_cast<int>(state.range(0));
-    const std::string& path = TourFiles().Get(samples);
+    const std::string& path = TourFiles().Get(samples, interval);
     for (auto _ : state) {
         THacBase hac;
         TTourInfo tour;
@@ -63,6 +69,8 @@ void ReadTour(benchmark::State& state, bool noCalculations) {
 void BM_ReadAndCalculate(benchmark::State& state) { ReadTour(state, false); }
 // The file read alone, to tell the reader's share from the calculations'.
 void BM_ReadOnly(benchmark::State& state) { ReadTour(state, true); }
+// A recording every second: the power model averages 61 speeds per sample.
+void BM_ReadAndCalculateEverySecond(benchmark::State& state) { ReadTour(state, false, 1); }
 
 }  // namespace
 
@@ -70,5 +78,7 @@ BENCHMARK(BM_ReadAndCalculate)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(
     ->Complexity(benchmark::oN);
 BENCHMARK(BM_ReadOnly)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+BENCHMARK(BM_ReadAndCalculateEverySecond)->RangeMultiplier(10)->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/RovantaError.h"
+#include "data/SampleInterval.h"
 #include "calc/ExtractTURFile.h"
 
 namespace {
@@ -31,6 +32,7 @@ void Check(const THacBase& h, const TTourInfo& t, const TBikerInfo& b, size_t si
     for (const TPauseInfo& p : t.Pauses) Require(Finite({p.dDistance, p.Duration}));
     for (const TStillStandInfo& s : t.StillStands) Require(Finite({s.dDistance, s.Duration}));
     Require(t.RecMode <= 4);
+    Require(t.SampleInterval >= 1 && t.SampleInterval <= MaxSampleInterval && t.IrregularSampleSteps >= 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "turgen/KnownRide.h"
 #include "turgen/TurWriter.h"
 
 int main(int argc, char** argv) {
@@ -35,5 +36,9 @@ int main(int argc, char** argv) {
     TurFileSpec alpine = turgen::MakeSyntheticTour(60, 9);
     for (size_t i = 0; i < alpine.Records.size(); ++i) alpine.Records[i].Altitude = static_cast<int16_t>(2400 + 10 * i);
     turgen::WriteTurFile(dir + "/alpine.tur", alpine);
+
+    // Recorded at 5 and 10 s, with stops and markers.
+    turgen::WriteTurFile(dir + "/every5s.tur", turgen::MakeKnownRide(5));
+    turgen::WriteTurFile(dir + "/every10s.tur", turgen::MakeKnownRide(10));
     return 0;
 }

@@ -9,12 +9,15 @@
 #include "calc/ConvertFuncs.h"
 #include "data/Numbers.h"
 #include "data/RovantaError.h"
+#include "data/SampleInterval.h"
 
 namespace {
 
 using Extended = long double;  // see Slopes.cpp: formulas in extended precision
 
-constexpr int TempSettleSets = 15;  // the sensor needs 300 s to reach the air temperature
+// The temperature sensor needs 300 s to reach the air temperature, at the
+// start and after every stop: 15 data sets at 20 s.
+constexpr int32_t TempSettleSeconds = 300;
 
 TDateTime SecondsOrZero(int64_t seconds) { return TrySecondsToDuration(seconds).value_or(0); }
 
@@ -33,14 +36,14 @@ void CopyMarker(const THacSet& from, THacSet& to) {
 // the array at any moment is the kept sets [0, kept_) followed by the sets
 // still to be read [next_, n), so the index of the current sample is kept_ and
 // the high index kept_ + n - next_ - 1. Every removed sample moves the marker
-// times of all later samples back by 20 s; instead of touching them each time,
-// the pass counts the removals and settles a marker's time once, when its set
-// is kept.
+// times of all later samples back by one recording interval; instead of
+// touching them each time, the pass counts the removals and settles a
+// marker's time once, when its set is kept.
 class TZeroSpeedRemover {
 public:
-    TZeroSpeedRemover(THacBase::Sets& sets, TTourInfo& info, int32_t minPauseTimeDiff)
-        : sets_(sets), info_(info), n_(sets.size()), removalsAtMarker_(sets.size(), 0),
-          pauseSets_(minPauseTimeDiff / SampleIntervalSecs) {}
+    TZeroSpeedRemover(THacBase::Sets& sets, TTourInfo& info, int32_t minPauseTimeDiff, int32_t interval)
+        : sets_(sets), info_(info), n_(sets.size()), removalsAtMarker_(sets.size(), 0), interval_(interval),
+          pauseSets_(minPauseTimeDiff / interval) {}
 
     void Run() {
         try {
@@ -72,7 +75,7 @@ public:
                         Keep();   // the last sample stays
                 } else {
                     if (zeroRun >= 0) {
-                        const TDateTime length = SecondsOrZero(int64_t{zeroRun} * SampleIntervalSecs);
+                        const TDateTime length = SecondsOrZero(int64_t{zeroRun} * interval_);
                         if (remaining < 0) {
                             if (!info_.Pauses.empty()) info_.Pauses.back().Duration = length;
                         } else {
@@ -109,7 +112,7 @@ private:
     TDateTime SettledMarkerTime(size_t index) const {
         const int64_t shift = removals_ - removalsAtMarker_[index];
         if (shift == 0) return sets_[index].MarkerTime;
-        return sets_[index].MarkerTime - static_cast<double>(shift * SampleIntervalSecs) / SecsPerDay;
+        return sets_[index].MarkerTime - static_cast<double>(shift * interval_) / SecsPerDay;
     }
 
     // The marker of a removed sample goes to the nearest sample without one:
@@ -146,6 +149,9 @@ private:
     std::vector<int64_t> removalsAtMarker_;  // removals_ when a set's marker time was set
     std::vector<size_t> freeKept_;
     size_t forward_ = 0;  // the sets from the current one up to here carry markers
+    const int32_t interval_;
+    // A stop of more than this many data sets lasts longer than the minimum
+    // pause time: S div interval, whatever the interval.
     const int32_t pauseSets_;
 };
 
@@ -156,15 +162,17 @@ void FilterInvalidTemperatures(THacBase& AHacBase, TTourInfo& ATourInfo) {
         throw ERovanta("Too less datasets in: \r\nFilterInvalidTemperatures()");
     try {
         ATourInfo.dAveTemperature = 0;
+        const int settleSets = SetsCovering(TempSettleSeconds, SampleIntervalOf(ATourInfo));
         const int high = AHacBase.High();
         for (THacSet& s : AHacBase) s.TempValid = true;
-        for (int i = 0; i < TempSettleSets && i <= high; ++i) AHacBase[i].TempValid = false;
-        // After a stop the sensor settles again for 15 samples.
-        int i = TempSettleSets - 1;
+        for (int i = 0; i < settleSets && i <= high; ++i) AHacBase[i].TempValid = false;
+        // After a stop the sensor settles again: a zero-speed sample masks
+        // itself and the sets of the next 300 s.
+        int i = settleSets - 1;
         while (i <= high) {
             if (AHacBase[i].dSpeed == 0) {
-                for (int k = i; k <= i + TempSettleSets && k <= high; ++k) AHacBase[k].TempValid = false;
-                i += TempSettleSets + 1;
+                for (int k = i; k <= i + settleSets && k <= high; ++k) AHacBase[k].TempValid = false;
+                i += settleSets + 1;
             } else {
                 AHacBase[i].TempValid = true;
                 ++i;
@@ -187,13 +195,15 @@ void DeleteZeroSpeeds(THacBase& AHacBase, TTourInfo& ATourInfo, int32_t AMinPaus
     if (AHacBase.Length() < 2 && ATourInfo.RecMode != RecModeJogging)
         throw ERovanta("Too less datasets in: \r\nDeleteZeroSpeeds()");
     if (ATourInfo.RecMode == RecModeJogging) return;
+    int32_t interval = StandardSampleInterval;
     try {
-        TZeroSpeedRemover(AHacBase.sets(), ATourInfo, AMinPauseTimeDiff).Run();
+        interval = SampleIntervalOf(ATourInfo);
+        TZeroSpeedRemover(AHacBase.sets(), ATourInfo, AMinPauseTimeDiff, interval).Run();
     } catch (const std::exception& e) {
         ReraiseIn(e, "DeleteZeroSpeeds");
     }
-    // Every interval but the last one lasted 20 s.
-    int64_t rideSecs = AHacBase.Length() >= 2 ? int64_t{AHacBase.Length() - 2} * SampleIntervalSecs : 0;
+    // Every interval but the last one lasted the recording interval.
+    int64_t rideSecs = AHacBase.Length() >= 2 ? int64_t{AHacBase.Length() - 2} * interval : 0;
     if (AHacBase.High() <= 0)
         throw ERovanta(
             "Error:\r\nLength of AHacBase insufficient after\r\ndeleting all datasets with zero speed in\r\n"
@@ -204,8 +214,8 @@ void DeleteZeroSpeeds(THacBase& AHacBase, TTourInfo& ATourInfo, int32_t AMinPaus
             AHacBase.SetLength(AHacBase.Length() - 1);
         } else if (last.dSpeed < 0) {
             // The recording's own time step was not positive: the interval
-            // counts as the device's 20 s rather than as negative time.
-            rideSecs += SampleIntervalSecs;
+            // counts as the recording interval rather than as negative time.
+            rideSecs += interval;
         } else {
             const double lastSecs = CheckedFloat(static_cast<double>(
                 (Extended{last.dDistance} - AHacBase[AHacBase.High() - 1].dDistance) * 1000 /

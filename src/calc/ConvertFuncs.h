@@ -21,7 +21,10 @@ void FilterInvalidHeartRates(THacBase& AHacBase, TTourInfo& ATourInfo, uint8_t A
 
 void CalculatePowersAndCED(THacBase& AHacBase, const TBikerInfo& ABikerInfo, TTourInfo& ATourInfo);
 
-void WhatIfLessWeight(THacBase& AHacBase, TBikerInfo& ABikerInfo, int32_t KilosLess, double& PowerDiff);
+// ASampleInterval is the recording interval of the tour the samples belong
+// to (TTourInfo::SampleInterval).
+void WhatIfLessWeight(THacBase& AHacBase, TBikerInfo& ABikerInfo, int32_t KilosLess, double& PowerDiff,
+                      int32_t ASampleInterval);
 void WhatIfLessRideTime(THacBase& AHacBase, TBikerInfo& ABikerInfo, TTourInfo& ATourInfo,
                         TDateTime LessTime, bool AddTime, double& PowerDiff);
 void WhatIfMorePower(THacBase& AHacBase, TBikerInfo& ABikerInfo, TTourInfo& ATourInfo, double MoreWatts,

@@ -47,7 +47,7 @@ void ReadTour(std::string Data, THacBase& HacBase, TTourInfo& TourInfo, TBikerIn
     parser.ReadHeaderAndDataSets(HacBase, TourInfo, BikerInfo);
     // The altitudes are corrected before the markers take theirs.
     RunCompensateAltitudes(HacBase, TourInfo.RecMode);
-    parser.ReadMarkers(HacBase);
+    parser.ReadMarkers(HacBase, TourInfo.SampleInterval);
     parser.Release();  // the contents are not needed by the calculations
     if (!NoCalculations) RunCalculations(HacBase, TourInfo, BikerInfo, Settings);
 }

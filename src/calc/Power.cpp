@@ -5,13 +5,25 @@
 #include "calc/ConvertFuncs.h"
 #include "calc/PowerModel.h"
 #include "data/RovantaError.h"
+#include "data/SampleInterval.h"
 
 namespace {
 
 const std::string kFunction = "CalculatePowersAndCED";
 
-// The climb power looks three intervals ahead: altitude change over 60 s.
-constexpr double kClimbSeconds = 3 * SampleIntervalSecs;
+// The powers of a data set come from a window of 60 s around it: the
+// altitude change from 20 s before the set to 40 s after it, lifted at
+// constant speed, and the mean of the speeds in that window. At 20 s that is
+// the altitude change over three intervals and the mean of four speeds; at
+// other intervals the window spans the same time, so the altimeter's whole
+// metres weigh the same whatever the interval.
+struct TPowerWindow {
+    int Back;   // intervals before the set
+    int Ahead;  // intervals after it
+
+    explicit TPowerWindow(int32_t interval)
+        : Back(IntervalsNearest(20, interval)), Ahead(IntervalsNearest(40, interval)) {}
+};
 
 void CopyPowers(THacSet& to, const THacSet& from) {
     to.dPowerClimb = from.dPowerClimb;
@@ -27,46 +39,50 @@ void ZeroPowers(THacBase& AHacBase, int index) {
     set.dPowerRoll = 0;
 }
 
-void CalculateSamplePowers(THacBase& AHacBase, double mass) {
+void CalculateSamplePowers(THacBase& AHacBase, double mass, int32_t interval) {
+    const TPowerWindow window(interval);
+    const double windowSeconds = static_cast<double>(window.Back + window.Ahead) * interval;
+    const double speedCount = window.Back + window.Ahead + 1;
     const int high = AHacBase.High();
-    for (int i = 1; i <= high - 2; ++i) {
+    const int first = window.Back;         // the first set with a full window
+    const int last = high - window.Ahead;  // the last one
+    for (int i = first; i <= last; ++i) {
         THacSet& set = AHacBase[i];
-        const int altitudeDiff = AHacBase[i + 2].Altitude - AHacBase[i - 1].Altitude;
-        set.dPowerClimb = CheckedFloat(PowerModel::ClimbPower(altitudeDiff, mass, kClimbSeconds));
-        const double v = CheckedFloat((AHacBase[i - 1].dSpeed + AHacBase[i].dSpeed + AHacBase[i + 1].dSpeed +
-                                       AHacBase[i + 2].dSpeed) / 4 / 3.6);
+        const int altitudeDiff = AHacBase[i + window.Ahead].Altitude - AHacBase[i - window.Back].Altitude;
+        set.dPowerClimb = CheckedFloat(PowerModel::ClimbPower(altitudeDiff, mass, windowSeconds));
+        double speedSum = AHacBase[i - window.Back].dSpeed;
+        for (int k = i - window.Back + 1; k <= i + window.Ahead; ++k) speedSum += AHacBase[k].dSpeed;
+        const double v = CheckedFloat(speedSum / speedCount / 3.6);
         set.dPowerAir = CheckedFloat(PowerModel::AirPower(v));
         set.dPowerRoll = CheckedFloat(PowerModel::RollPower(v, mass));
     }
     // The edges have no full window and take their neighbour's powers.
-    if (high > 0) {
+    if (high <= 0) return;
+    if (first <= last) {
+        for (int i = 0; i < first; ++i) CopyPowers(AHacBase[i], AHacBase[first]);
+        for (int i = last + 1; i <= high; ++i) CopyPowers(AHacBase[i], AHacBase[last]);
+    } else {
+        // Too short for any window: the sets keep the powers of set 1.
         CopyPowers(AHacBase[0], AHacBase[1]);
         CopyPowers(AHacBase[high - 1], AHacBase[high >= 2 ? high - 2 : 0]);
         CopyPowers(AHacBase[high], AHacBase[high - 1]);
     }
 }
 
+void ZeroPowers(THacBase& AHacBase, int from, int to) {
+    for (int i = from; i <= to; ++i) ZeroPowers(AHacBase, i);
+}
+
 // Standing still is no work; the slope next to a stop is not trusted, so
-// the powers around it go to zero where a neighbour's slope is invalid.
-void ZeroPowersAtStop(THacBase& AHacBase, TDistanceScanner& Scanner, double distance) {
+// the powers around it go to zero where a neighbour's slope is invalid: the
+// sets of 20 s on either side of an untrusted set (one set at 20 s).
+void ZeroPowersAtStop(THacBase& AHacBase, TDistanceScanner& Scanner, double distance, int span) {
     const int f = Scanner.Find(distance);
     if (f == -1) return;
     const int high = AHacBase.High();
-    if (!AHacBase[f].SlopeValid) {
-        ZeroPowers(AHacBase, f - 1);
-        ZeroPowers(AHacBase, f);
-        ZeroPowers(AHacBase, f + 1);
-    }
-    if (f - 1 >= 0 && !AHacBase[f - 1].SlopeValid) {
-        ZeroPowers(AHacBase, f - 2);
-        ZeroPowers(AHacBase, f - 1);
-        ZeroPowers(AHacBase, f);
-    }
-    if (f + 1 <= high && !AHacBase[f + 1].SlopeValid) {
-        ZeroPowers(AHacBase, f + 2);
-        ZeroPowers(AHacBase, f + 1);
-        ZeroPowers(AHacBase, f);
-    }
+    if (!AHacBase[f].SlopeValid) ZeroPowers(AHacBase, f - span, f + span);
+    if (f - 1 >= 0 && !AHacBase[f - 1].SlopeValid) ZeroPowers(AHacBase, f - 2 * span, f);
+    if (f + 1 <= high && !AHacBase[f + 1].SlopeValid) ZeroPowers(AHacBase, f, f + 2 * span);
 }
 
 }  // namespace
@@ -77,8 +93,10 @@ void CalculatePowersAndCED(THacBase& AHacBase, const TBikerInfo& ABikerInfo, TTo
     if (ABikerInfo.BikerWeight == 0) RaiseInFunction("Weight of biker is zero!", kFunction);
     if (ABikerInfo.MaterialWeight == 0) RaiseInFunction("Weight of biker's material is zero!", kFunction);
 
+    int32_t interval = StandardSampleInterval;
     try {
-        CalculateSamplePowers(AHacBase, ABikerInfo.BikerWeight + ABikerInfo.MaterialWeight);
+        interval = SampleIntervalOf(ATourInfo);
+        CalculateSamplePowers(AHacBase, ABikerInfo.BikerWeight + ABikerInfo.MaterialWeight, interval);
     } catch (const std::exception& e) {
         ReraiseIn(e, kFunction);
     }
@@ -102,8 +120,10 @@ void CalculatePowersAndCED(THacBase& AHacBase, const TBikerInfo& ABikerInfo, TTo
     }
 
     TDistanceScanner scanner(AHacBase);
-    for (const TPauseInfo& pause : ATourInfo.Pauses) ZeroPowersAtStop(AHacBase, scanner, pause.dDistance);
-    for (const TStillStandInfo& stop : ATourInfo.StillStands) ZeroPowersAtStop(AHacBase, scanner, stop.dDistance);
+    const int span = TPowerWindow(interval).Back;
+    for (const TPauseInfo& pause : ATourInfo.Pauses) ZeroPowersAtStop(AHacBase, scanner, pause.dDistance, span);
+    for (const TStillStandInfo& stop : ATourInfo.StillStands)
+        ZeroPowersAtStop(AHacBase, scanner, stop.dDistance, span);
 
     // A finite sum over a count of at least one cannot fail.
     if (AHacBase.Length() != nonPositive) {

@@ -42,7 +42,8 @@ private:
 
 }  // namespace
 
-void WhatIfLessWeight(THacBase& AHacBase, TBikerInfo& ABikerInfo, int32_t KilosLess, double& PowerDiff) {
+void WhatIfLessWeight(THacBase& AHacBase, TBikerInfo& ABikerInfo, int32_t KilosLess, double& PowerDiff,
+                      int32_t ASampleInterval) {
     // Checked whatever the recording mode.
     if (AHacBase.Length() < 2) throw ERovanta("Too less datasets in: \r\nWhatIfLessWeight()");
     // Each weight keeps at least 1 kg.
@@ -54,6 +55,7 @@ void WhatIfLessWeight(THacBase& AHacBase, TBikerInfo& ABikerInfo, int32_t KilosL
 
     // Without stops and ride time only the average power matters.
     TTourInfo scratch;
+    scratch.SampleInterval = ASampleInterval;
     CalculatePowersAndCED(AHacBase, ABikerInfo, scratch);
     const double before = scratch.dAvePower;
 

@@ -45,6 +45,8 @@ ordered_json TourInfoToJson(const TTourInfo& t) {
         {"dCED", Num(t.dCED)},
         {"Notes", Win1252ToUtf8(t.Notes)},
         {"RecMode", t.RecMode},
+        {"SampleInterval", t.SampleInterval},
+        {"IrregularSampleSteps", t.IrregularSampleSteps},
     };
 }
 

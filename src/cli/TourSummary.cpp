@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/GermanFormat.h"
+#include "data/SampleInterval.h"
 #include "data/TextCodec.h"
 
 namespace {
@@ -51,11 +52,12 @@ std::string TourSummaryText(const THacBase& HacBase, const TTourInfo& TourInfo, 
     Row(out, "Höhenmeter", FormatFixedDe(t.dNetUphillAltDiff, 0) + " hm");
     Row(out, "Ø Steigung", FormatFixedDe(t.dAveSlope, 1) + " %");
 
-    const TDateTime total = t.EndTime - t.StartTime;
+    const TDateTime total = DurationBetween(t.StartTime, t.EndTime);
     const TDateTime pauseTime = total - t.NetRideTime;
     Row(out, "Fahrzeit (netto)", FormatDurationDe(t.NetRideTime) + " h");
     Row(out, "Pausenzeit", FormatDurationDe(pauseTime) + " h");
     Row(out, "Gesamtzeit", FormatDurationDe(total) + " h");
+    if (const std::string interval = SampleIntervalText(t); !interval.empty()) out << interval << '\n';
     Row(out, "Ø Geschwindigkeit", FormatFixedDe(t.dAveSpeed, 1) + " km/h");
     Row(out, "Höhenmeter pro Std.", FormatFixedDe(t.dAltPerHour, 0) + " hm/h");
 

@@ -9,8 +9,9 @@
 
 #include "data/DateTimeUtils.h"
 
-// The bike computer records one data set every 20 seconds.
-constexpr int SampleIntervalSecs = 20;
+// The bike computer's usual recording interval, s. Some devices record at
+// other intervals: a tour keeps its own in TTourInfo::SampleInterval.
+constexpr int32_t StandardSampleInterval = 20;
 
 // One data set.
 struct THacSet {
@@ -86,7 +87,7 @@ private:
 struct TPauseInfo {
     int32_t Number = 0;      // 1-based
     double dDistance = 0;    // km
-    TDateTime Duration = 0;  // a multiple of 20 s
+    TDateTime Duration = 0;  // a multiple of the recording interval
 };
 using TPauseInfoArray = std::vector<TPauseInfo>;
 
@@ -122,6 +123,13 @@ struct TTourInfo {
     double dCED = 0;                // kJ
     std::string Notes;              // each notice line followed by CR LF
     uint8_t RecMode = RecModeUnknown;
+    // The recording interval in s: the most frequent time step between the
+    // tour file's records. Every rule of the calculations given in data sets
+    // counts in this interval.
+    int32_t SampleInterval = StandardSampleInterval;
+    // Time steps between records that differ from SampleInterval (gaps,
+    // repeated times): the interval was assumed for them.
+    int32_t IrregularSampleSteps = 0;
 };
 
 struct TBikerInfo {

@@ -47,7 +47,32 @@ int64_t TimeMSecs(TDateTime value) {
     return ms;
 }
 
+// Days since 30.12.1899 on a linear scale, and back.
+double LinearDays(TDateTime value) {
+    if (value >= 0) return value;
+    const double day = std::trunc(value);
+    return day + (day - value);  // the day plus the time of day
+}
+
+TDateTime FromLinearDays(double days) {
+    if (days >= 0) return days;
+    const double day = std::floor(days);
+    return day - (days - day);
+}
+
 }  // namespace
+
+TDateTime ComposeDateTime(TDateTime Date, TDateTime Time) { return Date < 0 ? Date - Time : Date + Time; }
+
+TDateTime AddDuration(TDateTime Value, TDateTime Duration) {
+    if (Value >= 0 && Value + Duration >= 0) return Value + Duration;
+    return FromLinearDays(LinearDays(Value) + Duration);
+}
+
+TDateTime DurationBetween(TDateTime From, TDateTime To) {
+    if (From >= 0 && To >= 0) return To - From;
+    return LinearDays(To) - LinearDays(From);
+}
 
 std::optional<TDateTime> TryEncodeDate(int year, int month, int day) {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
@@ -134,7 +159,7 @@ std::optional<TDateTime> TryStrToDateTimeGerman(std::string_view text) {
     if (pos != text.size()) return std::nullopt;
     auto time = TryEncodeTime(hour, min, sec);
     if (!time) return std::nullopt;
-    return *date + *time;
+    return ComposeDateTime(*date, *time);
 }
 
 std::string FormatTimeHMS(TDateTime value) {

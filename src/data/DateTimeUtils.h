@@ -1,6 +1,9 @@
 #pragma once
 // TDateTime: a double of days since 30 December 1899; the fraction is the
-// time of day. Durations use the same type (20 s = 20 / 86400).
+// time of day. Durations use the same type (20 s = 20 / 86400). Before that
+// day the value is negative: its integer part is the day and the absolute
+// value of its fraction the time of day (-1.25 is 29.12.1899 06:00), so such
+// points in time are not a linear scale.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +22,16 @@ std::optional<TDateTime> TryEncodeTime(int hour, int min, int sec, int msec = 0)
 // A number of seconds as a duration: whole days plus the hours, minutes and
 // seconds of the remainder. Fails (nullopt) for a negative number.
 std::optional<TDateTime> TrySecondsToDuration(int64_t seconds);
+
+// A point in time joined with a time of day (both from TryEncodeDate and
+// TryEncodeTime), in the convention for days before 30.12.1899.
+TDateTime ComposeDateTime(TDateTime Date, TDateTime Time);
+// A point in time moved by a duration; the same as Value + Duration for
+// points from 30.12.1899 on, and right before that day as well.
+TDateTime AddDuration(TDateTime Value, TDateTime Duration);
+// The duration from one point in time to a later one (negative when To lies
+// before From); To - From for points from 30.12.1899 on.
+TDateTime DurationBetween(TDateTime From, TDateTime To);
 
 // The time-of-day part of a TDateTime (for durations: what is left after the
 // whole days), always in [0, 1).

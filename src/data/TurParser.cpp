@@ -7,6 +7,7 @@
 
 #include "data/Numbers.h"
 #include "data/RovantaError.h"
+#include "data/SampleInterval.h"
 
 namespace {
 
@@ -78,17 +79,14 @@ int32_t ReadLeadingLines(TTurStream& s, TTourInfo& TourInfo, TBikerInfo& BikerIn
     return StrToIntDef(ReadStreamLine(s), -1);
 }
 
-// The notice lines and lines N+11 to N+54; returns D, the number of data
-// sets (-1 when unreadable).
-int32_t ReadNotesTourAndRider(TTurStream& s, int32_t N, TTourInfo& TourInfo, TBikerInfo& BikerInfo) {
-    for (int32_t i = 0; i < N; ++i) TourInfo.Notes += ReadStreamLine(s) + "\r\n";
-
+// Lines N+11 to N+53: the tour and the rider.
+void ReadTourAndRider(TTurStream& s, TTourInfo& TourInfo, TBikerInfo& BikerInfo) {
     TourInfo.dDistance = [&] {
         const auto value = TryStrToInt(ReadStreamLine(s));
         return value ? *value / 100.0 : -1.0;
     }();
     const int32_t duration = StrToInt(ReadStreamLine(s));
-    if (auto d = TrySecondsToDuration(duration)) TourInfo.EndTime = TourInfo.StartTime + *d;
+    if (auto d = TrySecondsToDuration(duration)) TourInfo.EndTime = AddDuration(TourInfo.StartTime, *d);
     SkipLines(s, 9);
     TourInfo.RecMode = RecModeOf(ReadStreamLine(s));
     SkipLines(s, 8);
@@ -104,19 +102,20 @@ int32_t ReadNotesTourAndRider(TTurStream& s, int32_t N, TTourInfo& TourInfo, TBi
     SkipLines(s, 1);
     StrToInt(ReadStreamLine(s));  // a duration nobody uses, but the device always writes it
     SkipLines(s, 12);
-    return StrToIntDef(ReadStreamLine(s), -1);
 }
 
 // The block of D records of 20 bytes. A block announced longer than the file
 // is not allocated: the complete records are read, then the read error is
-// raised as for any file that ends early.
-void ReadDataSets(TTurStream& s, int32_t D, THacBase& HacBase) {
+// raised as for any file that ends early. The time steps between the records
+// give the tour's recording interval, also for a block cut short.
+void ReadDataSets(TTurStream& s, int32_t D, THacBase& HacBase, TTourInfo& TourInfo) {
     const size_t available = (s.Data.size() - s.Pos) / kRecordSize;
     const bool cutShort = static_cast<size_t>(D) > available;
     const int count = cutShort ? static_cast<int>(available) : D;
     HacBase.SetLength(count);
     const TDateTime noMarkerTime = *TryEncodeDate(2003, 1, 1);
     int64_t previousTime = 0;
+    TSampleIntervalCounter steps;
     for (int i = 0; i < count; ++i) {
         const char* r = s.Data.data() + s.Pos;
         s.Pos += kRecordSize;
@@ -134,6 +133,7 @@ void ReadDataSets(TTurStream& s, int32_t D, THacBase& HacBase) {
         set.MarkerTime = noMarkerTime;
         if (i > 0) {
             const int64_t step = time - previousTime;  // 64 bits: the times are any 32-bit values
+            steps.Add(step);
             set.dSpeed =
                 step > 0
                     ? static_cast<double>((Extended{set.dDistance} - HacBase[i - 1].dDistance) / step * 3600)
@@ -141,6 +141,8 @@ void ReadDataSets(TTurStream& s, int32_t D, THacBase& HacBase) {
         }
         previousTime = time;
     }
+    TourInfo.SampleInterval = steps.Interval();
+    TourInfo.IrregularSampleSteps = steps.IrregularSteps();
     if (cutShort) {
         s.Pos = s.Data.size();
         throw ERovanta(rtl::SReadError);
@@ -152,12 +154,13 @@ void ReadDataSets(TTurStream& s, int32_t D, THacBase& HacBase) {
 }
 
 // Distance and altitude of a marker T seconds after the start, interpolated
-// between the samples around it; written to data set idx. Every divisor is a
-// positive time or distance step, so the results stay finite.
-void PlaceMarker(THacBase& HacBase, int idx, int32_t T) {
+// between the samples around it (Interval s apart); written to data set idx.
+// Every divisor is a positive time or distance step, so the results stay
+// finite.
+void PlaceMarker(THacBase& HacBase, int idx, int32_t T, int32_t Interval) {
     const int high = HacBase.High();
-    const int j = T / SampleIntervalSecs;  // the sample at or before the marker
-    const int r = T % SampleIntervalSecs;
+    const int j = T / Interval;  // the sample at or before the marker
+    const int r = T % Interval;
     const Extended v =
         j < high ? (Extended{HacBase[j].dSpeed} + HacBase[j + 1].dSpeed) / 2 : Extended{HacBase[j].dSpeed};
     THacSet& marker = HacBase[idx];
@@ -178,7 +181,9 @@ void PlaceMarker(THacBase& HacBase, int idx, int32_t T) {
                : HacBase[j].Altitude;
 }
 
-void ReadMarkerSection(TTurStream& s, THacBase& HacBase) {
+// Reading errors of the section are raised as they are; only the placement
+// of a marker names the reader.
+void ReadMarkerSection(TTurStream& s, THacBase& HacBase, int32_t Interval) {
     ReadStreamLine(s);  // the rest of the line after the data block
     const int32_t M = StrToIntDef(ReadStreamLine(s), -1);
     // Every marker consumes at least one line, so a huge M ends at the end of
@@ -186,7 +191,7 @@ void ReadMarkerSection(TTurStream& s, THacBase& HacBase) {
     for (int32_t k = 0; k < M; ++k) {
         const int32_t T = StrToIntDef(ReadStreamLine(s), -1);
         if (T <= -1) continue;
-        const int64_t idx = (int64_t{T} + SampleIntervalSecs / 2) / SampleIntervalSecs;  // nearest sample
+        const int64_t idx = (int64_t{T} + Interval / 2) / Interval;  // the nearest sample
         if (idx > HacBase.High()) {
             ReadStreamLine(s);
             continue;
@@ -195,10 +200,10 @@ void ReadMarkerSection(TTurStream& s, THacBase& HacBase) {
         THacSet& marker = HacBase[static_cast<size_t>(idx)];
         marker.MarkerTime = TrySecondsToDuration(T).value_or(0);
         try {
-            PlaceMarker(HacBase, static_cast<int>(idx), T);
-        } catch (...) {
+            PlaceMarker(HacBase, static_cast<int>(idx), T, Interval);
+        } catch (const std::exception& e) {
             marker.MarkerText = std::move(text);
-            throw;
+            ReraiseIn(e, kReader);
         }
         marker.MarkerText = std::move(text);
     }
@@ -241,11 +246,15 @@ void TTurParser::ReadHeaderAndDataSets(THacBase& HacBase, TTourInfo& TourInfo, T
     const int32_t N = WithReaderName([&] { return ReadLeadingLines(s, TourInfo, BikerInfo); });
     TourInfo.Notes.clear();
     if (N == -1) RaiseInFunction("Invalid number of notice lines", kReader);
-    const int32_t D = WithReaderName([&] { return ReadNotesTourAndRider(s, N, TourInfo, BikerInfo); });
+    // The notice lines and the count of data sets raise their reading errors
+    // as they are; the lines between them name the reader.
+    for (int32_t i = 0; i < N; ++i) TourInfo.Notes += ReadStreamLine(s) + "\r\n";
+    WithReaderName([&] { ReadTourAndRider(s, TourInfo, BikerInfo); });
+    const int32_t D = StrToIntDef(ReadStreamLine(s), -1);
     if (D <= -1) RaiseInFunction("Invalid number of dataset lines", kReader);
-    WithReaderName([&] { ReadDataSets(s, D, HacBase); });
+    WithReaderName([&] { ReadDataSets(s, D, HacBase, TourInfo); });
 }
 
-void TTurParser::ReadMarkers(THacBase& HacBase) {
-    WithReaderName([&] { ReadMarkerSection(stream_, HacBase); });
+void TTurParser::ReadMarkers(THacBase& HacBase, int32_t SampleInterval) {
+    ReadMarkerSection(stream_, HacBase, SampleInterval);
 }

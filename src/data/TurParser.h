@@ -32,8 +32,9 @@ public:
     // The header, the notice lines, the tour and rider lines and the data
     // sets, into records cleared by the caller.
     void ReadHeaderAndDataSets(THacBase& HacBase, TTourInfo& TourInfo, TBikerInfo& BikerInfo);
-    // The marker section after the data sets, placed on the samples.
-    void ReadMarkers(THacBase& HacBase);
+    // The marker section after the data sets, placed on the samples, which
+    // lie SampleInterval s apart.
+    void ReadMarkers(THacBase& HacBase, int32_t SampleInterval);
     // Frees the contents.
     void Release() { stream_ = TTurStream{}; }
 

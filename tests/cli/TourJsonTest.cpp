@@ -35,7 +35,8 @@ turgen::TurFileSpec SmallTour() {
 const std::vector<std::string> kTourInfoKeys = {
     "TourName",  "StartTime", "EndTime",      "StartPlace",      "EndPlace", "dDistance",  "dNetUphillAltDiff",
     "NetRideTime", "PauseCount", "Pauses",    "StillStands",     "dAveSpeed", "dAvePower", "dAveSlope",
-    "dAltPerHour", "AveHeartRate", "dAveTemperature", "dCED", "Notes", "RecMode"};
+    "dAltPerHour", "AveHeartRate", "dAveTemperature", "dCED", "Notes", "RecMode", "SampleInterval",
+    "IrregularSampleSteps"};
 const std::vector<std::string> kBikerInfoKeys = {"LastName", "FirstName", "BirthDate", "BikerWeight", "MaterialWeight",
                                                  "MaxPulse", "RestPulse", "Club",      "Material",    "Firmware"};
 const std::vector<std::string> kHacSetKeys = {
@@ -73,6 +74,8 @@ TEST_F(TourJsonTest, RawRecordsKeyByKey) {
     EXPECT_EQ(t["dDistance"], 0.4);
     EXPECT_EQ(t["Notes"], "Notiz äöü\r\nzweite Zeile\r\n");
     EXPECT_EQ(t["RecMode"], 1);
+    EXPECT_EQ(t["SampleInterval"], 20);  // steps 20, 20, 0, 20 s: one irregular
+    EXPECT_EQ(t["IrregularSampleSteps"], 1);
     EXPECT_EQ(t["PauseCount"], 0);
     EXPECT_EQ(t["Pauses"], ordered_json::array());
     EXPECT_EQ(t["StillStands"], ordered_json::array());

@@ -1,6 +1,7 @@
 #include "cli/GermanFormat.h"
 #include "cli/TourSummary.h"
 #include "CliTestSupport.h"
+#include "turgen/KnownRide.h"
 
 #include <limits>
 
@@ -166,6 +167,46 @@ TEST_F(SummaryCommand, ReadsAndSummarisesATour) {
     EXPECT_EQ(ValueOf(run.Out, "Ø Geschwindigkeit"), "36,0 km/h");
     EXPECT_NE(run.Out.find("     4,00  00:02:40  Kurzstopp\n"), std::string::npos) << run.Out;
     EXPECT_NE(run.Out.find("     4,40  00:07:20  Brücke\n"), std::string::npos) << run.Out;
+}
+
+// The known ride of turgen (worked out by hand in KnownRide.h): an hour of
+// riding, 11:40 standing, 36 km. A recording at 5 s once gave a ride time of
+// four hours and a negative pause time; every interval now gives the same
+// times, and an interval other than 20 s is named.
+TEST_F(SummaryCommand, ToursRecordedAtOtherIntervalsGiveTheirTimes) {
+    for (int interval : {1, 5, 20}) {
+        SCOPED_TRACE(interval);
+        const TCliRun run = RunCliCaptured({"summary", Write(turgen::MakeKnownRide(interval))});
+        ASSERT_EQ(run.Status, CliExitOk) << run.Err;
+        EXPECT_EQ(ValueOf(run.Out, "Fahrzeit (netto)"), "01:00:00 h");
+        EXPECT_EQ(ValueOf(run.Out, "Pausenzeit"), "00:11:40 h");
+        EXPECT_EQ(ValueOf(run.Out, "Gesamtzeit"), "01:11:40 h");
+        EXPECT_EQ(ValueOf(run.Out, "Ø Geschwindigkeit"), "36,0 km/h");
+        EXPECT_EQ(ValueOf(run.Out, "Höhenmeter pro Std."), "240 hm/h");
+        EXPECT_NE(run.Out.find("00:10:00  Pause\n"), std::string::npos) << run.Out;
+        EXPECT_NE(run.Out.find("00:01:40  Kurzstopp\n"), std::string::npos) << run.Out;
+        const std::string named = interval == 20 ? "<none>" : std::to_string(interval) + " s";
+        EXPECT_EQ(ValueOf(run.Out, "Aufzeichnungsintervall"), named);
+    }
+    turgen::TurFileSpec gaps = turgen::MakeKnownRide(5);
+    gaps.Records.erase(gaps.Records.begin() + 10);
+    const TCliRun run = RunCliCaptured({"summary", Write(gaps, "gaps.tur")});
+    ASSERT_EQ(run.Status, CliExitOk) << run.Err;
+    EXPECT_NE(run.Out.find("\nAufzeichnungsintervall: 5 s (angenommen, 1 Zeitschritt weicht ab)\n"),
+              std::string::npos) << run.Out;
+}
+
+// 01.01.1850 at 10:00 for an hour: shown as the file gives it.
+TEST_F(SummaryCommand, DatesBefore1900) {
+    turgen::TurFileSpec tourFile = SteadyTour(60, 36);
+    tourFile.StartDate = "01.01.1850", tourFile.StartTime = "10:00";
+    tourFile.DurationLine = "3600";
+    const TCliRun run = RunCliCaptured({"summary", Write(tourFile)});
+    ASSERT_EQ(run.Status, CliExitOk) << run.Err;
+    EXPECT_EQ(ValueOf(run.Out, "Datum"), "Dienstag, 01.01.1850");
+    EXPECT_EQ(ValueOf(run.Out, "Start"), "10:00:00 Uhr in Start");
+    EXPECT_EQ(ValueOf(run.Out, "Ziel"), "11:00:00 Uhr in Ziel");
+    EXPECT_EQ(ValueOf(run.Out, "Gesamtzeit"), "01:00:00 h");
 }
 
 TEST_F(SummaryCommand, RefusedOrUnreadableFilesGoToStderr) {

@@ -15,7 +15,10 @@ using turtest::TReadTour;
 
 namespace {
 
+// The header lines and the data block name the reader in their errors; the
+// notice lines, the count of data sets and the marker section do not.
 const std::string kReadError = "Stream read error in \r\nExtractTURFile()";
+const std::string kPlainReadError = "Stream read error";
 
 TurFileSpec SmallTour() {
     TurFileSpec tourFile;
@@ -46,13 +49,13 @@ TEST(ReaderRobustness, HugeNoticeAndMarkerCountsEndAtTheEndOfTheData) {
         TurFileSpec tourFile = SmallTour();
         tourFile.NoticeCountLine = "2000000000";
         TReadTour t;
-        EXPECT_EQ(ReadSpec(tourFile, t), kReadError);
+        EXPECT_EQ(ReadSpec(tourFile, t), kPlainReadError);
     }
     {
         TurFileSpec tourFile = SmallTour();
         tourFile.MarkerCountLine = "2147483647";
         TReadTour t;
-        EXPECT_EQ(ReadSpec(tourFile, t), kReadError);
+        EXPECT_EQ(ReadSpec(tourFile, t), kPlainReadError);
         EXPECT_EQ(t.HacBase[1].MarkerText, "A");
         EXPECT_EQ(t.HacBase[3].MarkerText, "B");
     }
@@ -82,10 +85,21 @@ TEST(ReaderRobustness, ExtremeRecordValuesGiveFiniteSpeedsAndMarkers) {
 
 TEST(ReaderRobustness, EveryTruncatedFileRaisesTheReadError) {
     const std::string full = turgen::BuildTurFile(SmallTour());
+    // Index of the LF that ends a line (1-based); line 11 is the one notice
+    // line, line 55 the count of the five data sets.
+    auto lineEnd = [&](int line) {
+        size_t pos = std::string::npos;
+        for (int k = 0; k < line; ++k) pos = full.find('\n', pos + 1);
+        return pos;
+    };
+    const size_t blockEnd = lineEnd(55) + 1 + 5 * 20;
     TReadTour t;
     ASSERT_EQ(ReadBytes(full, t), "");
     for (size_t len = 0; len < full.size(); ++len) {
-        ASSERT_EQ(ReadBytes(full.substr(0, len), t), kReadError) << "length " << len;
+        // The read fails in the first line whose LF is cut off.
+        const bool named = len <= lineEnd(10) || (len > lineEnd(11) && len <= lineEnd(54)) ||
+                           (len > lineEnd(55) && len < blockEnd);
+        ASSERT_EQ(ReadBytes(full.substr(0, len), t), named ? kReadError : kPlainReadError) << "length " << len;
         ASSERT_TRUE(turtest::AllFinite(t));
     }
 }

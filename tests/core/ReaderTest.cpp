@@ -12,8 +12,6 @@ using turtest::TReadTour;
 
 namespace {
 
-const std::string kReadError = "Stream read error in \r\nExtractTURFile()";
-
 TDateTime Date(int y, int m, int d) { return *TryEncodeDate(y, m, d); }
 TDateTime Secs(double s) { return s / 86400.0; }
 
@@ -343,7 +341,7 @@ TEST(ExtractTURFile, MarkerSectionCountAndEnd) {
     }
 
     tourFile.MarkerCountLine = "3";  // announces more markers than the file holds
-    EXPECT_EQ(ReadSpec(tourFile, t), kReadError);
+    EXPECT_EQ(ReadSpec(tourFile, t), "Stream read error");  // a reading error of the section: as it is
     EXPECT_EQ(t.HacBase[2].MarkerText, "M2");  // what was read stays
 }
 

@@ -45,7 +45,7 @@ TEST(WhatIfLessWeight, PowerSavedAndWeightsRestored) {
         THacBase tour = MakeFlatTour(6, 36);
         TBikerInfo rider = MakeRider(75, 10);
         double powerDiff = -1;
-        WhatIfLessWeight(tour, rider, c.kilosLess, powerDiff);
+        WhatIfLessWeight(tour, rider, c.kilosLess, powerDiff, StandardSampleInterval);
         EXPECT_NEAR(powerDiff, (85 - c.massAfter) * kRollPerKg, 1e-9) << c.kilosLess;
         // The array keeps the powers of the reduced weight.
         EXPECT_NEAR(tour[3].dPowerRoll, c.massAfter * kRollPerKg, 1e-9) << c.kilosLess;
@@ -57,7 +57,7 @@ TEST(WhatIfLessWeight, ClimbPowerScalesWithTheMass) {
     THacBase tour = MakeTour({{100, 36}, {102, 36}, {104, 36}, {106, 36}, {108, 36}, {110, 36}});
     TBikerInfo rider = MakeRider(75, 10);
     double powerDiff = 0;
-    WhatIfLessWeight(tour, rider, 5, powerDiff);
+    WhatIfLessWeight(tour, rider, 5, powerDiff, StandardSampleInterval);
     EXPECT_NEAR(powerDiff, 5 * (6 * 9.81 / 60 + kRollPerKg), 1e-9);
 }
 
@@ -82,7 +82,8 @@ TEST(WhatIfLessWeight, Failures) {
         THacBase tour = MakeFlatTour(c.sets, 36);
         TBikerInfo rider = MakeRider(c.biker, c.material);
         double powerDiff = 42;
-        EXPECT_EQ(MessageOf([&] { WhatIfLessWeight(tour, rider, c.kilosLess, powerDiff); }), c.message);
+        EXPECT_EQ(MessageOf([&] { WhatIfLessWeight(tour, rider, c.kilosLess, powerDiff, StandardSampleInterval); }),
+                  c.message);
         ExpectWeights(rider, c.biker, c.material);
         EXPECT_EQ(powerDiff, 42);
     }
@@ -92,7 +93,8 @@ TEST(WhatIfLessWeight, RangeErrorLeavesThePowersOfTheFullWeight) {
     THacBase tour = MakeFlatTour(6, 36);
     TBikerInfo rider = MakeRider(75, 10);
     double powerDiff = 0;
-    EXPECT_EQ(MessageOf([&] { WhatIfLessWeight(tour, rider, -200, powerDiff); }), "Range check error");
+    EXPECT_EQ(MessageOf([&] { WhatIfLessWeight(tour, rider, -200, powerDiff, StandardSampleInterval); }),
+              "Range check error");
     EXPECT_NEAR(tour[3].dPowerRoll, 85 * kRollPerKg, 1e-9);
     ExpectWeights(rider, 75, 10);
 }

@@ -1,0 +1,159 @@
+// The recording interval taken from the records' own times, markers placed
+// at that interval, the interval line of the summaries, and points in time
+// before 30.12.1899.
+#include <gtest/gtest.h>
+
+#include "TurTestSupport.h"
+#include "calc/ConvertFuncs.h"
+#include "data/DateTimeUtils.h"
+#include "data/RovantaError.h"
+#include "data/SampleInterval.h"
+
+using turgen::TurFileSpec;
+using turtest::ReadSpec;
+using turtest::Rec;
+using turtest::TReadTour;
+
+namespace {
+
+TurFileSpec WithTimes(const std::vector<int32_t>& times) {
+    TurFileSpec tourFile;
+    int32_t distance = 0;
+    for (int32_t t : times) tourFile.Records.push_back(Rec(t, distance += 10, 100));
+    return tourFile;
+}
+
+}  // namespace
+
+TEST(SampleInterval, IsTheMostFrequentPositiveStep) {
+    struct Case {
+        std::vector<int32_t> Times;
+        int32_t Interval;
+        int32_t Irregular;
+    };
+    const Case cases[] = {
+        {{0, 20, 40, 60, 80}, 20, 0},
+        {{0, 5, 10, 15, 20, 25}, 5, 0},
+        {{0, 5, 10, 20, 25, 25, 30}, 5, 2},     // a gap of 10 s and a repeated time
+        {{0, 5, 10, 20, 30}, 5, 2},            // two steps each of 5 and 10 s: the smaller
+        {{100, 101, 102, 101}, 1, 1},          // a step back
+        {{0, 7200, 7205, 14405}, 5, 2},        // steps beyond an hour are gaps, not intervals
+        {{0, 7200, 14400}, 20, 2},             // no step could be an interval: 20 s assumed
+        {{50, 50, 50}, 20, 2},
+        {{0}, 20, 0},
+        {{}, 20, 0},
+    };
+    for (const Case& c : cases) {
+        TReadTour t;
+        ReadSpec(WithTimes(c.Times), t);  // one set or none fails the altitude correction; no matter here
+        EXPECT_EQ(t.TourInfo.SampleInterval, c.Interval) << ::testing::PrintToString(c.Times);
+        EXPECT_EQ(t.TourInfo.IrregularSampleSteps, c.Irregular) << ::testing::PrintToString(c.Times);
+    }
+}
+
+TEST(SampleInterval, ABlockCutShortStillGivesTheIntervalOfItsRecords) {
+    TurFileSpec tourFile = WithTimes({0, 10, 20, 30});
+    tourFile.DataCountLine = "9";
+    TReadTour t;
+    EXPECT_EQ(ReadSpec(tourFile, t), "Stream read error in \r\nExtractTURFile()");
+    EXPECT_EQ(t.TourInfo.SampleInterval, 10);
+}
+
+// At 5 s a marker lies on the sample nearest to its time and is
+// interpolated from the sample at or before it: 2 s after set 1 at the mean
+// speed of sets 1 and 2.
+TEST(SampleInterval, MarkersArePlacedAtTheTourInterval) {
+    TurFileSpec tourFile;
+    // 50 m, 50 m, 100 m in 5 s: 36, 36, 72 km/h; the last set takes 36 km/h
+    // from the one before it.
+    tourFile.Records = {Rec(0, 0, 100), Rec(5, 5, 101), Rec(10, 10, 102), Rec(15, 20, 104)};
+    tourFile.Markers = {{7, "A"}, {8, "B"}, {14, "C"}};
+    TReadTour t;
+    ASSERT_EQ(ReadSpec(tourFile, t), "");
+    const THacBase& h = t.HacBase;
+    EXPECT_EQ(h[1].MarkerText, "A");  // (7 + 2) div 5
+    EXPECT_NEAR(h[1].dMarkerDistance, 0.05 + 2 / 3600.0 * 36, 1e-12);
+    EXPECT_NEAR(h[1].dMarkerAltitude, 101 + 1 / 0.05 * (2 / 3600.0 * 36), 1e-9);  // 101.4 m
+    EXPECT_EQ(h[2].MarkerText, "B");  // (8 + 2) div 5
+    EXPECT_NEAR(h[2].dMarkerDistance, 0.05 + 3 / 3600.0 * 36, 1e-12);
+    // 4 s after set 2 at the mean of 36 km/h and the last set's speed, which
+    // is copied from set 2.
+    EXPECT_EQ(h[3].MarkerText, "C");
+    EXPECT_NEAR(h[3].dMarkerDistance, 0.1 + 4 / 3600.0 * 36, 1e-12);
+    EXPECT_NEAR(h[3].dMarkerAltitude, 102 + 2 / 0.1 * (4 / 3600.0 * 36), 1e-9);  // 102.8 m
+}
+
+TEST(SampleInterval, TextNamesAnUnusualOrAssumedInterval) {
+    struct Case {
+        int32_t Interval;
+        int32_t Irregular;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {20, 0, ""},
+        {5, 0, "Aufzeichnungsintervall: 5 s"},
+        {1, 0, "Aufzeichnungsintervall: 1 s"},
+        {20, 1, "Aufzeichnungsintervall: 20 s (angenommen, 1 Zeitschritt weicht ab)"},
+        {5, 3, "Aufzeichnungsintervall: 5 s (angenommen, 3 Zeitschritte weichen ab)"},
+    };
+    for (const Case& c : cases) {
+        TTourInfo t;
+        t.SampleInterval = c.Interval;
+        t.IrregularSampleSteps = c.Irregular;
+        EXPECT_EQ(SampleIntervalText(t), c.Text);
+    }
+}
+
+TEST(SampleInterval, CalculationsRefuseAnIntervalNoReaderGives) {
+    THacBase h(THacBase::Sets(5));
+    for (int32_t interval : {0, -20, MaxSampleInterval + 1}) {
+        TTourInfo t;
+        t.SampleInterval = interval;
+        try {
+            FilterInvalidTemperatures(h, t);
+            FAIL() << interval;
+        } catch (const ERovanta& e) {
+            EXPECT_STREQ(e.what(), "Range check error in \r\nFilterInvalidTemperatures()");
+        }
+    }
+}
+
+// Before 30.12.1899 a TDateTime counts its day in the integer part and its
+// time of day in the fraction's absolute value.
+TEST(DatesBefore1900, StartAndEndDecodeToTheTimesOfTheFile) {
+    TurFileSpec tourFile;
+    tourFile.Records = turtest::SteadyRide(5);
+    tourFile.StartDate = "01.01.1850";
+    tourFile.StartTime = "10:00";
+    tourFile.DurationLine = "3600";
+    TReadTour t;
+    ASSERT_EQ(ReadSpec(tourFile, t), "");
+    const TDateTime day = *TryEncodeDate(1850, 1, 1);
+    EXPECT_DOUBLE_EQ(t.TourInfo.StartTime, day - 10 / 24.0);
+    EXPECT_EQ(FormatDateGerman(t.TourInfo.StartTime), "01.01.1850");
+    EXPECT_EQ(FormatTimeHMS(t.TourInfo.StartTime), "10:00:00");
+    EXPECT_EQ(FormatDateGerman(t.TourInfo.EndTime), "01.01.1850");
+    EXPECT_EQ(FormatTimeHMS(t.TourInfo.EndTime), "11:00:00");
+    EXPECT_NEAR(DurationBetween(t.TourInfo.StartTime, t.TourInfo.EndTime), 1 / 24.0, 1e-9);
+}
+
+TEST(DatesBefore1900, DurationsCrossDaysAndTheDayOfTheEpoch) {
+    struct Case {
+        int Y, M, D, Hour;
+        double Hours;  // added
+        int EndY, EndM, EndD, EndHour;
+    };
+    const Case cases[] = {
+        {1850, 1, 1, 22, 4, 1850, 1, 2, 2},        // over midnight
+        {1899, 12, 29, 23, 2, 1899, 12, 30, 1},    // onto the first day of the count
+        {1899, 12, 30, 1, -2, 1899, 12, 29, 23},   // back before it
+        {2024, 6, 1, 9, 1, 2024, 6, 1, 10},
+    };
+    for (const Case& c : cases) {
+        const TDateTime start = ComposeDateTime(*TryEncodeDate(c.Y, c.M, c.D), *TryEncodeTime(c.Hour, 0, 0));
+        const TDateTime end = AddDuration(start, c.Hours / 24);
+        EXPECT_EQ(FormatDateGerman(end), FormatDateGerman(*TryEncodeDate(c.EndY, c.EndM, c.EndD))) << c.Y << c.D;
+        EXPECT_EQ(FormatTimeHMS(end), FormatTimeHMS(*TryEncodeTime(c.EndHour, 0, 0))) << c.Y << c.D;
+        EXPECT_NEAR(DurationBetween(start, end), c.Hours / 24, 1e-9);
+    }
+}
