@@ -344,9 +344,13 @@ void TMainCharts::ApplyScaling() {
     for (int c = 0; c < ChartCount; ++c) {
         const auto id = static_cast<TChartId>(c);
         QCustomPlot* plot = charts_[c];
-        // The altitude axis always scales itself.
-        if (id == ctMain)
-            if (auto r = AutoRange(set_, ctMain, TAxisSide::Left)) plot->yAxis->setRange(ToRange(*r));
+        // The altitude axis scales itself unless a zoom set it.
+        if (id == ctMain) {
+            if (altitudeZoom_)
+                plot->yAxis->setRange(ToRange(*altitudeZoom_));
+            else if (auto r = AutoRange(set_, ctMain, TAxisSide::Left))
+                plot->yAxis->setRange(ToRange(*r));
+        }
         QCPAxis* scaled = id == ctMain ? plot->yAxis2 : plot->yAxis;
         if (axisAuto_[c]) {
             const TAxisSide side = id == ctMain ? TAxisSide::Right : TAxisSide::Left;
@@ -375,6 +379,7 @@ void TMainCharts::SyncChartRanges(TChartId source) {
 }
 
 void TMainCharts::ResetZoom() {
+    altitudeZoom_.reset();
     const auto r = FullKmRange(set_);
     const TValueRange km = r ? *r : TValueRange{0, 1};
     SetKmRange(km.Lower, km.Upper);
@@ -384,6 +389,12 @@ void TMainCharts::SetKmRange(double lower, double upper) {
     charts_[ctMain]->xAxis->setRange(ToRange(TValueRange{lower, upper}));
     SyncChartRanges(ctMain);
     for (QCustomPlot* p : charts_) p->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TMainCharts::ZoomTo(const TValueRange& Km, const TValueRange& Altitude) {
+    altitudeZoom_ = Altitude;
+    charts_[ctMain]->yAxis->setRange(ToRange(Altitude));
+    SetKmRange(Km.Lower, Km.Upper);
 }
 
 TValueRange TMainCharts::KmRange() const {

@@ -101,6 +101,10 @@ public:
     // Shows the whole km range of all loaded tours in every chart.
     void ResetZoom();
     void SetKmRange(double Lower, double Upper);
+    // Zooms the profile chart onto a km range and an altitude range (a
+    // climb); the altitude stays until the next ResetZoom.
+    void ZoomTo(const TValueRange& Km, const TValueRange& Altitude);
+    bool AltitudeZoomed() const { return altitudeZoom_.has_value(); }
     TValueRange KmRange() const;
 
     // Chart stack.
@@ -135,6 +139,7 @@ private:
     TChartSet set_;
     TAfterDrawCascade cascade_;
     QTimer* cascadeTimer_ = nullptr;
+    std::optional<TValueRange> altitudeZoom_;
     std::array<TSlotChartOutcome, SlotCount> outcomes_{};
     TChartVisibility vis_;
     THRChartWishes wishes_;
