@@ -11,25 +11,11 @@
 #include "app/charts/widgets/MainCharts.h"
 #include "app/shell/InfoPage.h"
 #include "app/shell/WhatIfStrip.h"
+#include "app/slots/FlagScope.h"
 #include "app/slots/MarkerListRows.h"
 
 using shell::TCmd;
 
-namespace {
-
-// Sets a flag for the length of a scope.
-class TBusy {
-public:
-    explicit TBusy(bool& flag) : flag_(flag) { flag_ = true; }
-    ~TBusy() { flag_ = false; }
-    TBusy(const TBusy&) = delete;
-    TBusy& operator=(const TBusy&) = delete;
-
-private:
-    bool& flag_;
-};
-
-}  // namespace
 
 void TfrmMain::BuildClimbBar()
 {
@@ -95,7 +81,7 @@ void TfrmMain::ZoomToClimb(const TClimbZoom& Zoom)
     }
     {
         // The axes change step by step; the bar is drawn once they are set.
-        TBusy busy(climbZoomBusy_);
+        TFlagScope busy(climbZoomBusy_);
         UnzoomAll();
         charts_->ZoomTo({Zoom.KmMin, Zoom.KmMax}, {Zoom.AltitudeMin, Zoom.AltitudeMax});
     }

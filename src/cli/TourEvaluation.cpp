@@ -1,5 +1,7 @@
 #include "cli/TourEvaluation.h"
 
+#include "cli/TourJson.h"
+
 #include <cmath>
 
 #include "app/charts/ChartScaling.h"
@@ -11,12 +13,6 @@
 using nlohmann::ordered_json;
 
 namespace {
-
-// JSON has no NaN or infinity: such a value becomes null.
-ordered_json Number(double value) {
-    if (!std::isfinite(value)) return nullptr;
-    return value;
-}
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
@@ -51,14 +47,14 @@ ordered_json ClimbJson(const TClimb& c) {
         {"category", Utf8(CategoryName(c.Category))},
         {"startIndex", c.StartIndex},
         {"endIndex", c.EndIndex},
-        {"startKm", Number(c.StartX)},
-        {"startAltitude", Number(c.StartY)},
-        {"endKm", Number(c.EndX)},
-        {"endAltitude", Number(c.EndY)},
-        {"heightGain", Number(c.HeightGain)},
-        {"length", Number(c.Length())},
-        {"averageSlope", Number(AverageSlope(c.SlopeSeries, c.StartX, c.EndX))},
-        {"maxSlope", Number(MaxSlope(c.SlopeSeries, c.StartX, c.EndX))},
+        {"startKm", JsonNumber(c.StartX)},
+        {"startAltitude", JsonNumber(c.StartY)},
+        {"endKm", JsonNumber(c.EndX)},
+        {"endAltitude", JsonNumber(c.EndY)},
+        {"heightGain", JsonNumber(c.HeightGain)},
+        {"length", JsonNumber(c.Length())},
+        {"averageSlope", JsonNumber(AverageSlope(c.SlopeSeries, c.StartX, c.EndX))},
+        {"maxSlope", JsonNumber(MaxSlope(c.SlopeSeries, c.StartX, c.EndX))},
     };
 }
 
@@ -83,7 +79,7 @@ ordered_json TourEvaluationJson(const std::string& fileName, const std::optional
     const TPageEvaluation& e = page.Evaluation;
 
     result["summary"] = SummaryJson(e);
-    result["referenceCED"] = e.Page.ReferenceCED ? Number(*e.Page.ReferenceCED) : ordered_json(nullptr);
+    result["referenceCED"] = e.Page.ReferenceCED ? JsonNumber(*e.Page.ReferenceCED) : ordered_json(nullptr);
     result["stars"] = e.Stars.Stars;
     ordered_json& climbs = result["climbs"] = ordered_json::array();
     for (const TClimb& c : e.Climbs) climbs.push_back(ClimbJson(c));

@@ -8,41 +8,34 @@ using nlohmann::ordered_json;
 
 namespace {
 
-// JSON has no NaN or infinity; such a value (a fault upstream) becomes null
-// rather than a text no parser accepts.
-ordered_json Num(double value) {
-    if (!std::isfinite(value)) return nullptr;
-    return value;
-}
-
 template <typename TStop>
 ordered_json StopsToJson(const std::vector<TStop>& stops) {
     ordered_json list = ordered_json::array();
     for (const TStop& s : stops)
-        list.push_back({{"Number", s.Number}, {"dDistance", Num(s.dDistance)}, {"Duration", Num(s.Duration)}});
+        list.push_back({{"Number", s.Number}, {"dDistance", JsonNumber(s.dDistance)}, {"Duration", JsonNumber(s.Duration)}});
     return list;
 }
 
 ordered_json TourInfoToJson(const TTourInfo& t) {
     return {
         {"TourName", Win1252ToUtf8(t.TourName)},
-        {"StartTime", Num(t.StartTime)},
-        {"EndTime", Num(t.EndTime)},
+        {"StartTime", JsonNumber(t.StartTime)},
+        {"EndTime", JsonNumber(t.EndTime)},
         {"StartPlace", Win1252ToUtf8(t.StartPlace)},
         {"EndPlace", Win1252ToUtf8(t.EndPlace)},
-        {"dDistance", Num(t.dDistance)},
-        {"dNetUphillAltDiff", Num(t.dNetUphillAltDiff)},
-        {"NetRideTime", Num(t.NetRideTime)},
+        {"dDistance", JsonNumber(t.dDistance)},
+        {"dNetUphillAltDiff", JsonNumber(t.dNetUphillAltDiff)},
+        {"NetRideTime", JsonNumber(t.NetRideTime)},
         {"PauseCount", t.PauseCount},
         {"Pauses", StopsToJson(t.Pauses)},
         {"StillStands", StopsToJson(t.StillStands)},
-        {"dAveSpeed", Num(t.dAveSpeed)},
-        {"dAvePower", Num(t.dAvePower)},
-        {"dAveSlope", Num(t.dAveSlope)},
-        {"dAltPerHour", Num(t.dAltPerHour)},
+        {"dAveSpeed", JsonNumber(t.dAveSpeed)},
+        {"dAvePower", JsonNumber(t.dAvePower)},
+        {"dAveSlope", JsonNumber(t.dAveSlope)},
+        {"dAltPerHour", JsonNumber(t.dAltPerHour)},
         {"AveHeartRate", t.AveHeartRate},
-        {"dAveTemperature", Num(t.dAveTemperature)},
-        {"dCED", Num(t.dCED)},
+        {"dAveTemperature", JsonNumber(t.dAveTemperature)},
+        {"dCED", JsonNumber(t.dCED)},
         {"Notes", Win1252ToUtf8(t.Notes)},
         {"RecMode", t.RecMode},
         {"SampleInterval", t.SampleInterval},
@@ -54,7 +47,7 @@ ordered_json BikerInfoToJson(const TBikerInfo& b) {
     return {
         {"LastName", Win1252ToUtf8(b.LastName)},
         {"FirstName", Win1252ToUtf8(b.FirstName)},
-        {"BirthDate", Num(b.BirthDate)},
+        {"BirthDate", JsonNumber(b.BirthDate)},
         {"BikerWeight", b.BikerWeight},
         {"MaterialWeight", b.MaterialWeight},
         {"MaxPulse", b.MaxPulse},
@@ -67,23 +60,23 @@ ordered_json BikerInfoToJson(const TBikerInfo& b) {
 
 ordered_json HacSetToJson(const THacSet& s) {
     return {
-        {"dDistance", Num(s.dDistance)},
+        {"dDistance", JsonNumber(s.dDistance)},
         {"Altitude", s.Altitude},
-        {"dSpeed", Num(s.dSpeed)},
-        {"dSlope", Num(s.dSlope)},
+        {"dSpeed", JsonNumber(s.dSpeed)},
+        {"dSlope", JsonNumber(s.dSlope)},
         {"SlopeValid", s.SlopeValid},
         {"HeartRate", s.HeartRate},
         {"HRValid", s.HRValid},
-        {"dTemperature", Num(s.dTemperature)},
+        {"dTemperature", JsonNumber(s.dTemperature)},
         {"TempValid", s.TempValid},
-        {"dPowerClimb", Num(s.dPowerClimb)},
-        {"dPowerAir", Num(s.dPowerAir)},
-        {"dPowerRoll", Num(s.dPowerRoll)},
+        {"dPowerClimb", JsonNumber(s.dPowerClimb)},
+        {"dPowerAir", JsonNumber(s.dPowerAir)},
+        {"dPowerRoll", JsonNumber(s.dPowerRoll)},
         {"MarkerText", Win1252ToUtf8(s.MarkerText)},
-        {"MarkerTime", Num(s.MarkerTime)},
-        {"dMarkerDistance", Num(s.dMarkerDistance)},
-        {"dMarkerAltitude", Num(s.dMarkerAltitude)},
-        {"dCadence", Num(s.dCadence)},
+        {"MarkerTime", JsonNumber(s.MarkerTime)},
+        {"dMarkerDistance", JsonNumber(s.dMarkerDistance)},
+        {"dMarkerAltitude", JsonNumber(s.dMarkerAltitude)},
+        {"dCadence", JsonNumber(s.dCadence)},
     };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The three records of a tour as one JSON object.
+#include <cmath>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -7,6 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include "data/ConvConstTypes.h"
+
+// A number for the JSON of the tool: JSON has no NaN or infinity, so such a
+// value (a fault upstream) becomes null rather than a text no parser accepts.
+inline nlohmann::ordered_json JsonNumber(double Value) {
+    if (!std::isfinite(Value)) return nullptr;
+    return Value;
+}
 
 // Keys in the order of the records' fields. Texts of the tour file are
 // converted from Windows-1252 to UTF-8; TDateTime values are their double.

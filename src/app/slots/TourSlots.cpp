@@ -7,25 +7,13 @@
 #include <string>
 
 #include "app/settings/RiderNames.h"
+#include "app/slots/FlagScope.h"
 #include "data/Numbers.h"
 #include "data/RovantaError.h"
 #include "data/TextCodec.h"
 #include "calc/ExtractTURFile.h"
 
 namespace {
-
-// Sets a flag for the length of a scope, so that an exception cannot leave
-// the what-if handlers switched off.
-class TFlagScope {
-public:
-    explicit TFlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~TFlagScope() { flag_ = false; }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-    bool& flag_;
-};
 
 QString FromTour(const std::string& text) { return QString::fromStdString(Win1252ToUtf8(text)); }
 
