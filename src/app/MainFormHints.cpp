@@ -130,6 +130,8 @@ THintTextData TfrmMain::HintTextData(THintTarget Target, int Slot, QPoint Pos) c
         // The climb whose label lies under the pointer, found as the bar
         // finds it when the pointer moves.
         d.Climb = HoveredClimb(bar->Climbs(), Pos.x());
+        if (const int i = bar->ClimbAt(Pos.x()); i >= 0)
+            d.TopOfClimb = ClimbTop(charts_->Series().Series(ctMain, sr::Profile), bar->Climbs()[static_cast<size_t>(i)]);
     }
     return d;
 }

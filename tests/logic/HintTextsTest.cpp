@@ -121,13 +121,13 @@ TEST(HintTexts, RiderTakesThePulsesFromTheOptionsAndTheRestFromTheTour) {
 
 TEST(HintTexts, CategoryBarExplainsTheBandAndTheClimbUnderThePointer) {
     QLocale::setDefault(German);
-    const QString bare = CategoryBarHintText(false, THoveredClimb{});
+    const QString bare = CategoryBarHintText(false, THoveredClimb{}, {});
     EXPECT_TRUE(bare.startsWith(QStringLiteral("~Z07~B~CF00B30000Bergkategorie~ \r\n"))) << bare.toStdString();
     EXPECT_FALSE(bare.contains(QStringLiteral("Details zum Anstieg")));
     EXPECT_FALSE(bare.contains(QStringLiteral("Kategorie:")));
 
     // The band's explanation comes right after the labels' one.
-    const QString band = CategoryBarHintText(true, THoveredClimb{});
+    const QString band = CategoryBarHintText(true, THoveredClimb{}, {});
     EXPECT_EQ(band.toStdString(), (bare + kSpecDetailBand).toStdString());
 
     THoveredClimb climb;
@@ -140,17 +140,31 @@ TEST(HintTexts, CategoryBarExplainsTheBandAndTheClimbUnderThePointer) {
     climb.HeightGain = 1062.2;
     climb.AverageSlope = 7.26;
     climb.MaxSlope = 13.04;
-    const QString hovered = CategoryBarHintText(true, climb);
+    const QString hovered = CategoryBarHintText(true, climb, QPointF(26.75, 1730.4));
     ASSERT_TRUE(hovered.startsWith(band));
     EXPECT_EQ(hovered.mid(band.size()).toStdString(),
               "\r\n\r\n~Z07~B~CF00B30000Anstieg unter dem Mauszeiger~ \r\n"
               "~Z07~CF005B00B7Kategorie:~ ~Z07~P0090HC\r\n"
               "~CF005B00B7Start:~ ~Z07~P009012,50 km, 640 hm\r\n"
-              "~CF005B00B7Höchster Punkt:~ ~Z07~P009027,25 km, 1703 hm\r\n"
+              "~CF005B00B7Höchster Punkt:~ ~Z07~P009026,75 km, 1730 hm\r\n"
               "~CF005B00B7Länge:~ ~Z07~P009014,75 km\r\n"
               "~CF005B00B7Höhendifferenz:~ ~Z07~P00901062 hm\r\n"
               "~CF005B00B7Ø Steigung:~ ~Z07~P00907,3 %\r\n"
               "~CF005B00B7max. Steigung:~ ~Z07~P009013,0 %");
+}
+
+TEST(HintTexts, TheTopOfAClimbIsItsFirstHighestPoint) {
+    TChartSeries profile;
+    const double altitudes[] = {100, 150, 220, 220, 210, 215, 90};
+    for (int i = 0; i < 7; ++i) profile.Add(0.5 * i, altitudes[i], Qt::black);
+    TClimb climb;
+    climb.StartIndex = 1;
+    climb.EndIndex = 5;
+    climb.EndX = 2.5;
+    climb.EndY = 215;
+    EXPECT_EQ(ClimbTop(profile, climb), QPointF(1.0, 220));
+    climb.EndIndex = 7;  // beyond the series
+    EXPECT_EQ(ClimbTop(profile, climb), QPointF(2.5, 215));
 }
 
 TEST(HintRules, WhichHintWhenAndForHowLong) {

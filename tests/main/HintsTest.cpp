@@ -25,11 +25,13 @@
 
 #include "app/MainForm.h"
 #include "app/charts/ChartScaling.h"
+#include "app/charts/widgets/ClimbCategoryBar.h"
 #include "app/charts/widgets/MainCharts.h"
 #include "app/settings/AppPaths.h"
 #include "app/shell/InfoPage.h"
 #include "app/shell/StatusBar.h"
 #include "app/shell/WhatIfStrip.h"
+#include "app/slots/DisplayText.h"
 #include "app/slots/HintTexts.h"
 #include "app/slots/PageEvaluation.h"
 #include "calc/ExtractTURFile.h"
@@ -290,11 +292,15 @@ protected:
     {
         w.Charts()->ReplotNow();
         QImage shot = w.grab().toImage();
-        TMyHintWindow* hint = w.Hints()->HintWindow();
-        if (hint->isVisible()) {
-            QPainter p(&shot);
-            p.drawImage(hint->geometry().topLeft() - w.mapToGlobal(QPoint(0, 0)), hint->grab().toImage());
+        // The hint window, or Qt's tool tip label for a plain hint.
+        QPainter p(&shot);
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            const bool hint = top == w.Hints()->HintWindow() ||
+                              (!w.Hints()->Shown().Extended && top->inherits("QTipLabel"));
+            if (hint && top->isVisible())
+                p.drawImage(top->geometry().topLeft() - w.mapToGlobal(QPoint(0, 0)), top->grab().toImage());
         }
+        p.end();
         shot.save(ScreenshotPath(Name));
         return shot;
     }
@@ -443,7 +449,7 @@ TEST_F(MainFormHints, ChartsAndWhatStopsHints)
 
 TEST_F(MainFormHints, SummaryFieldsWriteTheirDetailTexts)
 {
-    auto w = Start({Tour(QStringLiteral("Alber-Runde"), "Alber")});
+    auto w = Start({QStringLiteral(ROVANTA_SOURCE_DIR "/src/resources/demo/Alpenpass.tur")});
     auto* page = w->findChild<shell::TInfoPage*>();
     ASSERT_NE(page, nullptr);
     // The page as the summary shows the reference tour.
@@ -464,6 +470,9 @@ TEST_F(MainFormHints, SummaryFieldsWriteTheirDetailTexts)
     w->Hints()->PointerMoved(CentreIn(w.get(), page->lbPauseTime));
     EXPECT_EQ(page->InfoTag, 11);
     EXPECT_EQ(w->StatusPanels()->PanelText(0), page->lbPauseTime->toolTip());
+    w->Hints()->ShowPauseOver();
+    EXPECT_EQ(QToolTip::text(), page->lbPauseTime->toolTip());
+    ShotWithHint(*w, QStringLiteral("hint-pause-details.png"));
     // Resting on the temperature replaces it; resting on it again changes
     // nothing.
     Rest(*w, page->pnTemp);
@@ -485,4 +494,56 @@ TEST_F(MainFormHints, SummaryFieldsWriteTheirDetailTexts)
     EXPECT_EQ(w->Hints()->HintControl(), page->lbxMarker);
     EXPECT_EQ(w->Hints()->Shown().Text, MarkerListHintText(QStringLiteral("Grafik und Auswertung")));
     ShotWithHint(*w, QStringLiteral("hint-marker-list.png"));
+}
+
+TEST_F(MainFormHints, CategoryBarDescribesTheClimbUnderThePointer)
+{
+    auto w = Start({QStringLiteral(ROVANTA_SOURCE_DIR "/src/resources/demo/Alpenpass.tur")});
+    QCustomPlot* profile = w->Charts()->Chart(ctMain);
+    // The bar over the profile chart, as "Bergkateg." shows it.
+    auto* bar = new TClimbCategoryBar(profile);
+    bar->SetShown(true);
+    profile->replot();
+    const TChartSet& set = w->Charts()->Series();
+    bar->Refresh(set.Series(ctMain, sr::Profile), set.Series(ctMain, sr::SlopeRef));
+    profile->replot();
+    ASSERT_FALSE(bar->Climbs().empty());
+    const TClimb climb = bar->Climbs()[0];
+    const QPoint onLabel((climb.LabelLeft + climb.LabelRight) / 2, bar->MainBand().bottom() - 4);
+    const QPoint belowBar(onLabel.x(), bar->SlopeBand().bottom() + 40);
+    EXPECT_EQ(w->HintTargetOf(profile, onLabel), THintTarget::CategoryBar);
+    EXPECT_EQ(w->HintTargetOf(profile, belowBar), THintTarget::ProfileChart);
+
+    Rest(*w, profile, onLabel);
+    ASSERT_TRUE(w->Hints()->HintShown());
+    const THintRequest& shown = w->Hints()->Shown();
+    EXPECT_TRUE(shown.Extended);
+    EXPECT_EQ(shown.HideTimeout, 8000);
+    EXPECT_EQ(shown.ReshowTimeout, 0);
+    EXPECT_TRUE(shown.Text.startsWith(QStringLiteral("~Z07~B~CF00B30000Bergkategorie~ \r\n")));
+    EXPECT_TRUE(shown.Text.contains(QStringLiteral("Kategorie:~ ~Z07~P0090") + CategoryName(climb.Category)));
+    EXPECT_TRUE(shown.Text.contains(QStringLiteral("Start:~ ~Z07~P0090") + FixedText(climb.StartX, 2) +
+                                    QStringLiteral(" km, ") + FixedText(climb.StartY, 0) + QStringLiteral(" hm")))
+        << shown.Text.toStdString();
+    // The top of the pass, not the end of the climb.
+    const auto& points = set.Series(ctMain, sr::Profile).Points;
+    size_t top = static_cast<size_t>(climb.StartIndex);
+    for (size_t i = top; i <= static_cast<size_t>(climb.EndIndex); ++i)
+        if (points[i].Y > points[top].Y)
+            top = i;
+    EXPECT_GT(points[top].Y, climb.EndY);
+    EXPECT_TRUE(shown.Text.contains(QStringLiteral("Höchster Punkt:~ ~Z07~P0090") + FixedText(points[top].X, 2) +
+                                    QStringLiteral(" km, ") + FixedText(points[top].Y, 0) + QStringLiteral(" hm")));
+    EXPECT_EQ(shown.Text.contains(QStringLiteral("Details zum Anstieg")), bar->DetailBandDrawn());
+    ShotWithHint(*w, QStringLiteral("hint-category-bar.png"));
+
+    // Off the climb's label the hint goes; the chart below has its own.
+    w->Hints()->PointerMoved(profile->mapTo(w.get(), belowBar));
+    EXPECT_FALSE(w->Hints()->HintShown());
+    w->Hints()->ShowPauseOver();
+    EXPECT_EQ(w->Hints()->Shown().Text, QStringLiteral("Höhenprofil mit Steigung"));
+    // Back in the bar beside every label: the bar's hint without a climb.
+    Rest(*w, profile, QPoint(bar->MainBand().left() + 1, onLabel.y()));
+    EXPECT_TRUE(w->Hints()->Shown().Text.startsWith(QStringLiteral("~Z07~B~CF00B30000Bergkategorie~ ")));
+    EXPECT_FALSE(w->Hints()->Shown().Text.contains(QStringLiteral("Kategorie:")));
 }

@@ -95,7 +95,7 @@ QString ExtendedHintText(THintTarget t, const THintTextData& d) {
         case THintTarget::RiderName: return RiderHintText(d.RiderName, d.Biker, d.RiderOptions);
         case THintTarget::RefWeight: return RefWeightHintText(d.Biker.BikerWeight, d.Biker.MaterialWeight);
         case THintTarget::AddWeight: return AddWeightHintText(d.Biker.BikerWeight, d.Biker.MaterialWeight);
-        case THintTarget::CategoryBar: return CategoryBarHintText(d.DetailBandShown, d.Climb);
+        case THintTarget::CategoryBar: return CategoryBarHintText(d.DetailBandShown, d.Climb, d.TopOfClimb);
         case THintTarget::FitnessChart: return FitnessChartHintText();
         default: return {};
     }

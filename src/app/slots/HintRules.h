@@ -15,6 +15,7 @@
 //   4. the four charts show no hint while "zusätzliche Auswertung" and
 //      "Fenster am Cursor" are both on; the plain hints of the profile,
 //      heart-rate and power charts go after 0.5 s, the status bar's after 3 s.
+#include <QPointF>
 #include <QString>
 #include <cstdint>
 
@@ -87,6 +88,7 @@ struct THintTextData {
     TRiderOptions RiderOptions;
     bool DetailBandShown = false;  // category bar
     THoveredClimb Climb;
+    QPointF TopOfClimb;            // km, m
 };
 
 // The markup text of a target with an extended hint; empty for the others.

@@ -185,7 +185,7 @@ QString RiderHintText(const QString& Name, const TBikerInfo& Biker, const TRider
            NameAndValue(QStringLiteral("Verein:"), TourText(Biker.Club));
 }
 
-QString CategoryBarHintText(bool DetailBandShown, const THoveredClimb& Climb, const QLocale& Locale) {
+QString CategoryBarHintText(bool DetailBandShown, const THoveredClimb& Climb, QPointF Top, const QLocale& Locale) {
     QString text = kHeading + QStringLiteral(
                                   "Bergkategorie~ \r\n"
                                   "~Z07~KDas Symbol steht über dem ~BEnde~. eines Anstiegs, die Beschriftung nennt:\r\n"
@@ -209,7 +209,7 @@ QString CategoryBarHintText(bool DetailBandShown, const THoveredClimb& Climb, co
     return text + crlf + crlf + kHeading + QStringLiteral("Anstieg unter dem Mauszeiger~ ") + crlf +
            QStringLiteral("~Z07") + NameAndValue(QStringLiteral("Kategorie:"), CategoryName(Climb.Category)) + crlf +
            NameAndValue(QStringLiteral("Start:"), place(Climb.StartX, Climb.StartY)) + crlf +
-           NameAndValue(QStringLiteral("Höchster Punkt:"), place(Climb.EndX, Climb.EndY)) + crlf +
+           NameAndValue(QStringLiteral("Höchster Punkt:"), place(Top.x(), Top.y())) + crlf +
            NameAndValue(QStringLiteral("Länge:"), FixedText(Climb.Length, 2, Locale) + QStringLiteral(" km")) + crlf +
            NameAndValue(QStringLiteral("Höhendifferenz:"),
                         FixedText(Climb.HeightGain, 0, Locale) + QStringLiteral(" hm")) +
@@ -217,4 +217,15 @@ QString CategoryBarHintText(bool DetailBandShown, const THoveredClimb& Climb, co
            NameAndValue(QStringLiteral("Ø Steigung:"), FixedText(Climb.AverageSlope, 1, Locale) + QStringLiteral(" %")) +
            crlf +
            NameAndValue(QStringLiteral("max. Steigung:"), FixedText(Climb.MaxSlope, 1, Locale) + QStringLiteral(" %"));
+}
+
+QPointF ClimbTop(const TChartSeries& Profile, const TClimb& Climb) {
+    const auto& points = Profile.Points;
+    const int n = static_cast<int>(points.size());
+    if (Climb.StartIndex < 0 || Climb.EndIndex >= n || Climb.StartIndex > Climb.EndIndex)
+        return QPointF(Climb.EndX, Climb.EndY);
+    size_t top = static_cast<size_t>(Climb.StartIndex);
+    for (size_t i = top + 1; i <= static_cast<size_t>(Climb.EndIndex); ++i)
+        if (points[i].Y > points[top].Y) top = i;
+    return QPointF(points[top].X, points[top].Y);
 }

@@ -6,6 +6,7 @@
 // dates in the short date form, kilometres with two decimals, height metres
 // with none, slopes with one.
 #include <QLocale>
+#include <QPointF>
 #include <QString>
 
 #include "app/settings/Options.h"
@@ -41,5 +42,10 @@ QString RiderHintText(const QString& Name, const TBikerInfo& Biker, const TRider
 
 // The category bar over the profile: what its labels mean; while a climb
 // shows its detail band, what the band's parts mean; and the climb under
-// the pointer (none when its category is ccNone).
-QString CategoryBarHintText(bool DetailBandShown, const THoveredClimb& Climb, const QLocale& Locale = QLocale());
+// the pointer (none when its category is ccNone) with its highest point Top
+// (km, m).
+QString CategoryBarHintText(bool DetailBandShown, const THoveredClimb& Climb, QPointF Top,
+                            const QLocale& Locale = QLocale());
+// The highest point of a climb on the profile series it was found on: the
+// first of its highest points; its end when its indexes lie off the series.
+QPointF ClimbTop(const TChartSeries& Profile, const TClimb& Climb);
