@@ -8,7 +8,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <qcustomplot.h>
 
 #include "app/MainForm.h"
 #include "app/charts/widgets/ClimbCategoryBar.h"
@@ -21,15 +20,6 @@
 using shell::TCmd;
 
 namespace {
-
-// The category bar of the profile chart while it is shown there.
-TClimbCategoryBar* ShownClimbBar(QCustomPlot* Chart)
-{
-    for (QCPLayoutElement* e : Chart->plotLayout()->elements(true))
-        if (auto* bar = qobject_cast<TClimbCategoryBar*>(e); bar && bar->IsShown())
-            return bar;
-    return nullptr;
-}
 
 // The two rows of the bar, as one rectangle of the chart.
 QRect BarRect(const TClimbCategoryBar& Bar) { return Bar.MainBand().united(Bar.SlopeBand()); }
@@ -51,6 +41,11 @@ std::optional<shell::TInfoField> InfoFieldOf(THintTarget Target)
 }
 
 }  // namespace
+
+const TClimbCategoryBar* TfrmMain::ShownClimbBar() const
+{
+    return climbBar_ && climbBar_->IsShown() ? climbBar_ : nullptr;
+}
 
 void TfrmMain::ConnectHints()
 {
@@ -89,7 +84,7 @@ THintTarget TfrmMain::HintTargetOf(const QWidget* Control, QPoint Pos, int* Slot
             return s == 0 ? THintTarget::RefWeight : THintTarget::AddWeight;
     }
     if (Control == charts_->Chart(ctMain)) {
-        const TClimbCategoryBar* bar = ShownClimbBar(charts_->Chart(ctMain));
+        const TClimbCategoryBar* bar = ShownClimbBar();
         return bar && BarRect(*bar).contains(Pos) ? THintTarget::CategoryBar : THintTarget::ProfileChart;
     }
     if (Control == charts_->Chart(ctHR))
@@ -125,7 +120,7 @@ THintTextData TfrmMain::HintTextData(THintTarget Target, int Slot, QPoint Pos) c
         d.Biker = slots_->Slot(kAllSlots[static_cast<size_t>(Slot)]).BikerInfo;
         d.RiderOptions = options_.Riders[static_cast<size_t>(Slot)];
     }
-    if (const TClimbCategoryBar* bar = ShownClimbBar(charts_->Chart(ctMain)); bar && Target == THintTarget::CategoryBar) {
+    if (const TClimbCategoryBar* bar = ShownClimbBar(); bar && Target == THintTarget::CategoryBar) {
         d.DetailBandShown = bar->DetailBandDrawn();
         // The climb whose label lies under the pointer, found as the bar
         // finds it when the pointer moves.
@@ -171,7 +166,7 @@ bool TfrmMain::ShowHint(shell::THintRequest& Request)
 
     // The category bar lies in the profile chart: the hint changes where the
     // pointer crosses from one to the other, and from one climb to the next.
-    if (const TClimbCategoryBar* bar = ShownClimbBar(charts_->Chart(ctMain));
+    if (const TClimbCategoryBar* bar = ShownClimbBar();
         bar && (target == THintTarget::CategoryBar || target == THintTarget::ProfileChart)) {
         const QRect band = BarRect(*bar);
         if (target == THintTarget::ProfileChart) {

@@ -24,7 +24,6 @@
 #include <qcustomplot.h>
 
 #include "app/MainForm.h"
-#include "app/charts/ChartScaling.h"
 #include "app/charts/widgets/ClimbCategoryBar.h"
 #include "app/charts/widgets/MainCharts.h"
 #include "app/settings/AppPaths.h"
@@ -33,8 +32,6 @@
 #include "app/shell/WhatIfStrip.h"
 #include "app/slots/DisplayText.h"
 #include "app/slots/HintTexts.h"
-#include "app/slots/PageEvaluation.h"
-#include "calc/ExtractTURFile.h"
 #include "markup/widgets/MyHintWindow.h"
 #include "support/Screenshots.h"
 #include "turgen/TurWriter.h"
@@ -450,17 +447,7 @@ TEST_F(MainFormHints, ChartsAndWhatStopsHints)
 TEST_F(MainFormHints, SummaryFieldsWriteTheirDetailTexts)
 {
     auto w = Start({QStringLiteral(ROVANTA_SOURCE_DIR "/src/resources/demo/Alpenpass.tur")});
-    auto* page = w->findChild<shell::TInfoPage*>();
-    ASSERT_NE(page, nullptr);
-    // The page as the summary shows the reference tour.
-    const TTourSlot& ref = w->Slots().Ref();
-    const TChartSet& series = w->Charts()->Series();
-    const TValueRange km = *FullKmRange(series);
-    const TPageEvaluation e = EvaluateSummaryPage(ref.HacBase, ref.TourInfo, ref.BikerInfo,
-                                                  series.Series(ctMain, sr::Profile),
-                                                  series.Series(ctMain, sr::SlopeRef), km.Lower, km.Upper);
-    page->ShowSummary(ref.TourInfo, e.Page, e.MarkerRows, 300);
-    page->ShowStars(e.Stars);
+    shell::TInfoPage* page = w->InfoPage();
     w->Pages()->setCurrentWidget(page);
     QApplication::processEvents();
 
@@ -500,13 +487,11 @@ TEST_F(MainFormHints, CategoryBarDescribesTheClimbUnderThePointer)
 {
     auto w = Start({QStringLiteral(ROVANTA_SOURCE_DIR "/src/resources/demo/Alpenpass.tur")});
     QCustomPlot* profile = w->Charts()->Chart(ctMain);
-    // The bar over the profile chart, as "Bergkateg." shows it.
-    auto* bar = new TClimbCategoryBar(profile);
-    bar->SetShown(true);
-    profile->replot();
+    w->Actions()[TCmd::Cat]->setChecked(true);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    const TClimbCategoryBar* bar = w->ClimbBar();
     const TChartSet& set = w->Charts()->Series();
-    bar->Refresh(set.Series(ctMain, sr::Profile), set.Series(ctMain, sr::SlopeRef));
-    profile->replot();
     ASSERT_FALSE(bar->Climbs().empty());
     const TClimb climb = bar->Climbs()[0];
     const QPoint onLabel((climb.LabelLeft + climb.LabelRight) / 2, bar->MainBand().bottom() - 4);

@@ -1,5 +1,7 @@
 #include "app/slots/SummaryPage.h"
 
+#include "data/SampleInterval.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -124,6 +126,7 @@ TSummaryPage SummaryPageTexts(const THacBase& hac, const TTourInfo& t, const TBi
                         QStringLiteral(" °C");
 
     p.Notes = IsBlankName(t.Notes) ? NoNotes : TourText(t.Notes);
+    p.SampleInterval = QString::fromStdString(SampleIntervalText(t));
     p.TimeChange = TimeChangeLimits(t.NetRideTime, timeChangeValue);
     return p;
 }

@@ -53,6 +53,9 @@ struct TSummaryPage {
     QString Temperature, TemperatureHint;  // pnTemp
     TTemperatureRange Temperatures;
     QString Notes;  // reNote
+    // "Aufzeichnungsintervall: 5 s" for a tour not recorded at 20 s; empty
+    // for the usual 20 s.
+    QString SampleInterval;
     TTimeChangeLimits TimeChange;
 };
 
