@@ -556,6 +556,21 @@ TEST_F(MainFormTest, SummaryPageStarsCategoryBarAndNextClimb)
     Shot(*w, "climbs-info.png");
 }
 
+// A tour recorded every 5 s says so on its summary page.
+TEST_F(MainFormTest, SummaryPageNamesARecordingIntervalOtherThanTwentySeconds)
+{
+    turgen::TurFileSpec tourFile = turgen::MakeSyntheticTour(400, 5);
+    for (size_t i = 0; i < tourFile.Records.size(); ++i)
+        tourFile.Records[i].TimeSecs = static_cast<int32_t>(i * 5);
+    const QString path = Tours.filePath("fuenf.tur");
+    turgen::WriteTurFile(QFile::encodeName(path).toStdString(), tourFile);
+    auto w = Start({path});
+    ASSERT_EQ(w->Slots().LoadState, 10);
+    w->Pages()->setCurrentIndex(0);
+    EXPECT_TRUE(w->InfoPage()->lbSampleInterval->isVisible());
+    EXPECT_EQ(w->InfoPage()->lbSampleInterval->text(), "Aufzeichnungsintervall: 5 s");
+}
+
 // A damaged comparison tour (no data sets) says nothing about the reference's
 // heart rates: no "no heart rates" title over its curve, the effectiveness
 // chart stays on, and after the delete the charts show what is loaded.

@@ -41,6 +41,8 @@ struct TSummaryPage {
     QString PauseTime, PauseTimeHint;  // lbPauseTime
     QString StartTime, StartTimeHint;  // lbStartTime
     QString StopTime, StopTimeHint;    // lbStopTime
+    // The plain figures inside those texts, for the terminal's summary.
+    QString StartClock, StopClock, PauseDuration, TotalTime;
     QString AveSpeed;  // pnAveSpeed
     QString Uphill;    // lbUphill
     QString TourDate;  // pnTourDate
