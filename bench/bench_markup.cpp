@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "app/slots/HintTexts.h"
 #include "markup/MarkupPainter.h"
 #include "markup/MarkupRenderer.h"
 #include "markup/QtTextMetrics.h"
@@ -24,23 +25,7 @@ QGuiApplication& App() {
 }
 
 const QString& FifteenLines() {
-    static const QString text = QString::fromUtf8(
-        "~Z07~B~CF00B30000Bergkategorien~ \r\n"
-        "~Z07~CF00FF0000~UAktion:~. Sucht alle Anstiege und teilt ihnen eine Bergkategoriewertung zu~Z12\r\n"
-        "~Z07~K~UFestlegung der Bergkategorien:~.\r\n"
-        "~CF005B00B7Ehrenkategorie (HC): ~CF00C08000~P0100franz. \"~BHors Catégorie~.\" - \"Hors\" heißt soviel "
-        "wie \"außerhalb\"\r\n"
-        "~P0100~K~B1000 hm~. mit mindestens ~B7 %~. Steigung\r\n"
-        "~CF005B00B7Kategorie 1:~P0100~KAnstieg mit ~B10 km~. und mehr, ~Bmindestens 7 %~. Steigung\r\n"
-        "~P0100Anstieg mit ~B7 .. 10 km~., ~Bmehr~. als ~B7 %~. Steigung\r\n"
-        "~CF005B00B7Kategorie 2:~P0100~Kca. ~B7 km~. langer Anstieg mit ~B7 %~. Steigung\r\n"
-        "~P0100Anstieg mit ~B5 .. 7 km~., ~Bmehr~. als ~B7 %~. Steigung\r\n"
-        "~P0100Anstieg mit ~B10 km~. und mehr, ~Bweniger~. als ~B7 %~. Steigung\r\n"
-        "~CF005B00B7Kategorie 3:~P0100~Kca. ~B5 km~. langer Anstieg mit ~B5 %~. Steigung\r\n"
-        "~P0100Kurzer Stich mit ca. ~B0,5 km~. mit ~Bmehr~. als ~B12 %~. Steigung \r\n"
-        "~P0100Anstieg mit ~B0,5 .. 2 km~., ~Bmehr ~.als ~B5 %~. Steigung\r\n"
-        "~CF005B00B7Kategorie 4:~P0100~Kca. ~B2 km~. langer Anstieg mit ~B5 %~. Steigung\r\n"
-        "~P0100Kurzer Stich mit ca. ~B0,5 km~. mit ~Bmaximal 12 %~. Steigung ");
+    static const QString text = CategoriesHintText();
     return text;
 }
 

@@ -139,6 +139,7 @@ void TfrmMain::BuildWindow()
 
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     resize(1280, 800);
+    ConnectHints();
 }
 
 // ---------------------------------------------------------------------------

@@ -15,11 +15,13 @@
 #include "app/settings/Options.h"
 #include "app/shell/CommandStates.h"
 #include "app/shell/Dialogs.h"
+#include "app/shell/HintController.h"
 #include "app/shell/MainActions.h"
 #include "app/shell/StartUp.h"
 #include "app/shell/WindowSettings.h"
 #include "app/slots/FileNavigation.h"
 #include "app/slots/Climbs.h"
+#include "app/slots/HintRules.h"
 #include "app/slots/LoadCommands.h"
 #include "app/slots/SummaryPage.h"
 #include "app/slots/TourSlots.h"
@@ -211,4 +213,27 @@ private:
     bool settingsSaved_ = false;
     bool applyingViews_ = false;  // the program itself sets view switches
     int busyDepth_ = 0;
+
+    // --- hints ---------------------------------------------------------------
+    // The hints over the window (MainFormHints.cpp): extended markup hints,
+    // the detail texts of the information page, the summary fields' status
+    // bar hints, all timed by hints_.
+public:
+    shell::THintController* Hints() const { return hints_; }
+    // The chart interaction answers whether the cross-hair mode is active;
+    // no hint shows while it is.
+    std::function<bool()> CrosshairActive;
+    // What kind of hint control Control is; Pos (in Control) tells the
+    // category bar from the rest of the profile chart. Slot: the rider of a
+    // name or weight control.
+    THintTarget HintTargetOf(const QWidget* Control, QPoint Pos = {}, int* Slot = nullptr) const;
+
+private:
+    void ConnectHints();
+    bool ShowHint(shell::THintRequest& Request);
+    void HintChanged(QWidget* Control);
+    THintTextData HintTextData(THintTarget Target, int Slot, QPoint Pos) const;
+    // The category bar while "Bergkateg." shows it over the profile chart.
+    const TClimbCategoryBar* ShownClimbBar() const;
+    shell::THintController* hints_ = nullptr;
 };

@@ -1,9 +1,8 @@
-// Rows of the marker list and the reduced "~" markup they are drawn with.
+// Rows of the marker list: start, markers and finish with their columns.
 #include <gtest/gtest.h>
 
 #include "PageTestTour.h"
 #include "app/slots/MarkerListRows.h"
-#include "app/slots/MarkerRowMarkup.h"
 
 using namespace pagetest;
 
@@ -38,41 +37,4 @@ TEST(MarkerListRows, StartMarkersAndFinishWithTheirColumns) {
     ASSERT_EQ(empty.size(), 2);
     EXPECT_EQ(empty[0].toStdString(), "START: Bad Reichenhall~T00:00:00~D0,00~A");
     EXPECT_EQ(empty[1].toStdString(), "ZIEL: <Zielort n.a.>~T02:52:01~D62,98~A");
-}
-
-namespace {
-
-TRowSegment Seg(const char* text, int align = 0, bool bold = false, bool underline = false, bool strike = false,
-                QColor colour = QColor()) {
-    return TRowSegment{QString::fromUtf8(text), colour, bold, underline, strike, align};
-}
-
-}  // namespace
-
-TEST(MarkerRowMarkup, CodesSplitTheRowIntoStyledAndAlignedPieces) {
-    const QColor red(255, 0, 0), green(0, 128, 0);
-    const struct {
-        const char* row;
-        std::vector<TRowSegment> expected;
-    } cases[] = {
-        {"START: Ort~T00:00:00~D0,00~A470",
-         {Seg("START: Ort"), Seg("00:00:00", 1), Seg("0,00", 2), Seg("470", 3)}},
-        {"~Bx~.y", {Seg("x", 0, true), Seg("y")}},
-        {"~bx~ey~Sz~uw", {Seg("x", 0, true), Seg("y", 0, true, true), Seg("z", 0, false, false, true),
-                          Seg("w", 0, false, true)}},
-        {"~Rrot~Bfett~ normal", {Seg("rot", 0, false, false, false, red), Seg("fett", 0, true, false, false, red),
-                                 Seg("normal")}},
-        {"~Ggrün~.schlicht", {Seg("grün", 0, false, false, false, green), Seg("schlicht", 0, false, false, false, green)}},
-        {"abc~   ", {Seg("abc")}},
-        {"a~Zb~~c", {Seg("a"), Seg("~Zb"), Seg("~~c")}},
-        {"~\tEinzug", {Seg("    Einzug")}},
-    };
-    for (const auto& c : cases) {
-        const std::vector<TRowSegment> got = ParseMarkerRow(QString::fromUtf8(c.row));
-        ASSERT_EQ(got.size(), c.expected.size()) << c.row;
-        for (size_t i = 0; i < got.size(); ++i) {
-            EXPECT_EQ(got[i].Text.toStdString(), c.expected[i].Text.toStdString()) << c.row << " #" << i;
-            EXPECT_EQ(got[i], c.expected[i]) << c.row << " #" << i;
-        }
-    }
 }

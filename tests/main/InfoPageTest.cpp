@@ -1,12 +1,12 @@
 // The summary page filled with the demo tour: the layout at the window sizes
-// users have, the owner-drawn marker rows, and the detail texts that follow
-// the pointer. Writes screenshots to look at.
+// users have, the marker rows drawn with the markup of the marker list, and
+// the fields whose detail texts the hints write. Writes screenshots to look
+// at.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -59,11 +59,6 @@ const TDemoPage& Demo() {
 
 QString ShotPath(const QString& name) { return ScreenshotPath(name); }
 
-void RestPointerOn(QWidget* w) {
-    QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(w, &event);
-}
-
 QRgb Rgb(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
 
 }  // namespace
@@ -77,7 +72,7 @@ TEST_P(InfoPageLayout, PanelsSpreadOverTheTitleAndNothingIsCutOff) {
     page.resize(GetParam());
     page.show();
     QApplication::processEvents();
-    RestPointerOn(GetParam().width() < 1200 ? static_cast<QWidget*>(page.lbPauseTime) : page.lbCat1);
+    page.ShowDetailFor(GetParam().width() < 1200 ? shell::TInfoField::PauseTime : shell::TInfoField::Category);
     const QImage shot = page.grab().toImage();
     ASSERT_TRUE(shot.save(ShotPath(QStringLiteral("info-page-%1x%2.png").arg(GetParam().width()).arg(GetParam().height()))));
 
@@ -157,29 +152,47 @@ TEST(InfoPage, MarkerRowsAreShadedAndTheirValuesRightAligned) {
     EXPECT_LE(lastInk, columnRight - 13);
 }
 
-TEST(InfoPage, TheDetailTextFollowsThePointer) {
+TEST(InfoPage, FieldsWriteTheirDetailTexts) {
     EnsureApp();
     shell::TInfoPage page;
     page.resize(1024, 700);
-    RestPointerOn(page.lbPauseTime);
-    EXPECT_TRUE(page.reInfo->toPlainText().isEmpty()) << "no tour, no details";
+    const struct {
+        QWidget* Control;
+        std::optional<shell::TInfoField> Field;
+    } fields[] = {
+        {page.lbPauseTime, shell::TInfoField::PauseTime},
+        {page.pnTemp, shell::TInfoField::Temperature},
+        {page.pnTemp->parentWidget(), shell::TInfoField::Temperature},  // the panel around it
+        {page.pnCategory, shell::TInfoField::Category},
+        {page.lbCat1, shell::TInfoField::Category},
+        {page.lbCat2, shell::TInfoField::Category},
+        {page.lbxMarker, shell::TInfoField::MarkerList},
+        {page.lbRideTime, std::nullopt},
+        {page.reInfo, std::nullopt},
+        {nullptr, std::nullopt},
+    };
+    for (const auto& f : fields)
+        EXPECT_EQ(page.FieldOf(f.Control), f.Field) << (f.Control ? f.Control->objectName().toStdString() : "none");
+
+    page.ShowDetailFor(shell::TInfoField::PauseTime);
+    EXPECT_TRUE(page.InfoAreaEmpty()) << "no tour, no details";
 
     Demo().Fill(page);
-    RestPointerOn(page.lbPauseTime);
+    page.ShowDetailFor(shell::TInfoField::PauseTime);
     EXPECT_EQ(page.InfoTag, 11);
     EXPECT_TRUE(page.reInfo->toPlainText().startsWith(QStringLiteral("1 Pause(n)\t\t(\"P\" = Standzeit länger als 5 min)")));
-    RestPointerOn(page.pnTemp);
+    page.ShowDetailFor(shell::TInfoField::Temperature);
     EXPECT_EQ(page.InfoTag, 12);
     EXPECT_TRUE(page.reInfo->toPlainText().startsWith(QStringLiteral("durchschnittliche Temperatur: 16,3 °C")));
-    RestPointerOn(page.lbCat1);
+    page.ShowDetailFor(shell::TInfoField::Category);
     EXPECT_EQ(page.InfoTag, 13);
     EXPECT_TRUE(page.reInfo->toPlainText().startsWith(QStringLiteral("Schwierigkeits-Kategorie:\t* * *\n\nweitere Angaben")));
-    EXPECT_EQ(page.lbCat1->toolTip().toStdString(), Demo().Evaluation.Page.CategoryHint.toStdString());
+    EXPECT_FALSE(page.InfoAreaEmpty());
+    EXPECT_EQ(page.TemperatureHeading(), QStringLiteral("Ø Temperatur"));
 
-    // The hint system may take the trigger over.
-    std::vector<shell::TInfoField> rested;
-    page.OnPointerRests = [&](shell::TInfoField f) { rested.push_back(f); };
-    RestPointerOn(page.pnCategory);
-    RestPointerOn(page.lbxMarker->viewport());
-    EXPECT_EQ(rested, (std::vector<shell::TInfoField>{shell::TInfoField::Category, shell::TInfoField::MarkerList}));
+    // The block statistics of the marker list come from whoever computes them.
+    int asked = 0;
+    page.ShowBlockStats = [&] { ++asked; };
+    page.ShowDetailFor(shell::TInfoField::MarkerList);
+    EXPECT_EQ(asked, 1);
 }

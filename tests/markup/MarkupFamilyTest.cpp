@@ -70,4 +70,11 @@ TEST(MarkupFamily, MarkerListRightAlignsTheColumns) {
     EXPECT_EQ(endX, 442);
     // The marker list has no "~I".
     EXPECT_EQ(Row(MarkerListDialect(), "~Ix"), (std::vector<std::string>{"2 '~Ix' " + kPlain}));
+    // Lower-case codes: a colour stays through a style change until the
+    // list's reset; the column code still aligns after it.
+    EXPECT_EQ(Row(MarkerListDialect(), "~rrot~bfett~ normal~t1:00"),
+              (std::vector<std::string>{"2 'rot' Tahoma 10 - #ff0000/#ffffff", "32 'fett' Tahoma 10 B #ff0000/#ffffff",
+                                        "76 'normal' " + kPlain, "272 '1:00' " + kPlain}));
+    // A list knows no "~~": both tildes are drawn.
+    EXPECT_EQ(Row(MarkerListDialect(), "a~~b"), (std::vector<std::string>{"2 'a' " + kPlain, "12 '~~b' " + kPlain}));
 }

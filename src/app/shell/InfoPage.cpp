@@ -1,6 +1,5 @@
 #include "app/shell/InfoPage.h"
 
-#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -15,7 +14,9 @@
 #include <algorithm>
 
 #include "app/slots/MarkerListRows.h"
-#include "app/slots/MarkerRowMarkup.h"
+#include "markup/MarkupPainter.h"
+#include "markup/MarkupRenderer.h"
+#include "markup/QtTextMetrics.h"
 
 namespace shell {
 
@@ -60,8 +61,9 @@ QLabel* Value(const QString& name, const QString& caption, int pointSize = 10, b
     return l;
 }
 
-// Owner-drawn rows of the marker list: "~" codes, alternating shades, the
-// time, distance and altitude right-aligned in their header columns.
+// Owner-drawn rows of the marker list: "~" codes read by the marker-list
+// member of the markup family, alternating shades, the time, distance and
+// altitude right-aligned in their header columns.
 class TMarkerRowDelegate : public QStyledItemDelegate {
 public:
     explicit TMarkerRowDelegate(QTreeWidget* list) : QStyledItemDelegate(list), list_(list) {}
@@ -77,39 +79,33 @@ public:
         if (selected) background = Darker(background, SelectedShade);
         painter->save();
         painter->fillRect(option.rect, background);
-        const QColor fontColour = selected ? Cream : list_->palette().color(QPalette::Text);
+        // Every row starts in the list's font; the text goes on the row's
+        // shade, so the runs have no background of their own.
+        const QFont& font = list_->font();
+        TMarkupDefaults defaults;
+        defaults.Font = TMarkupFont{font.family(), font.pointSize(),
+                                    selected ? Cream : list_->palette().color(QPalette::Text), 0};
+        defaults.Background = QColor();
         const QHeaderView* header = list_->header();
-        int x = option.rect.left() + 2;
-        for (const TRowSegment& s : ParseMarkerRow(index.data().toString())) {
-            QFont font = list_->font();
-            font.setBold(s.Bold);
-            font.setUnderline(s.Underline);
-            font.setStrikeOut(s.StrikeOut);
-            painter->setFont(font);
-            painter->setPen(s.Color.isValid() ? s.Color : fontColour);
-            const int width = QFontMetrics(font).horizontalAdvance(s.Text);
-            int left = x;
-            if (s.AlignSection > 0) {
-                const int right = header->sectionViewportPosition(s.AlignSection) +
-                                  header->sectionSize(s.AlignSection) - RowValueRightGap;
-                left = right - width;
-            }
-            painter->drawText(QRect(left, option.rect.top(), width + 1, option.rect.height()),
-                              Qt::AlignLeft | Qt::AlignVCenter, s.Text);
-            x = left + width;
-        }
+        std::array<int, 3> columnRight{};
+        for (int s = 1; s <= 3; ++s)
+            columnRight[static_cast<size_t>(s - 1)] =
+                header->sectionViewportPosition(s) + header->sectionSize(s) - option.rect.left();
+        const TMarkupLine row = LayOutListRow(MarkerListDialect(), metrics_, defaults, option.rect.width(),
+                                              columnRight, index.data().toString());
+        PaintMarkupLine(*painter, row, option.rect.topLeft());
         painter->restore();
     }
 
 private:
     QTreeWidget* list_;
+    TQtTextMetrics metrics_;  // the list is drawn on the screen
 };
 
 }  // namespace
 
 TInfoPage::TInfoPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("tsInfo"));
-    OnPointerRests = [this](TInfoField field) { ShowDetailFor(field); };
 
     pnTitle = Value(QStringLiteral("pnTitle"), QStringLiteral("<Tourname n.a.>"), 15);
     pnTitle->setParent(this);
@@ -182,11 +178,6 @@ TInfoPage::TInfoPage(QWidget* parent) : QWidget(parent) {
     reInfo->setPlaceholderText(
         QStringLiteral("Details erscheinen hier, wenn der Mauszeiger auf einem Feld verweilt."));
 
-    for (QWidget* w : {static_cast<QWidget*>(lbPauseTime), static_cast<QWidget*>(pnTemp),
-                       static_cast<QWidget*>(panels_[5].Panel), static_cast<QWidget*>(pnCategory),
-                       static_cast<QWidget*>(lbCat1), static_cast<QWidget*>(lbCat2),
-                       static_cast<QWidget*>(lbxMarker->viewport())})
-        w->installEventFilter(this);
     Clear();
 }
 
@@ -335,12 +326,25 @@ TInfoText TInfoPage::DetailText(TInfoField field) const {
     return {};
 }
 
-void TInfoPage::PointerRests(TInfoField field) {
-    if (OnPointerRests) OnPointerRests(field);
+std::optional<TInfoField> TInfoPage::FieldOf(const QWidget* control) const {
+    if (!control) return std::nullopt;
+    if (control == lbPauseTime) return TInfoField::PauseTime;
+    if (control == pnTemp || control == panels_[5].Panel) return TInfoField::Temperature;
+    if (control == pnCategory || control == lbCat1 || control == lbCat2) return TInfoField::Category;
+    if (control == lbxMarker) return TInfoField::MarkerList;
+    return std::nullopt;
 }
 
+bool TInfoPage::InfoAreaEmpty() const { return reInfo->document()->isEmpty(); }
+
+QString TInfoPage::TemperatureHeading() const { return panels_[5].Header->text(); }
+
 void TInfoPage::ShowDetailFor(TInfoField field) {
-    if (!hasTour_ || field == TInfoField::MarkerList) return;
+    if (field == TInfoField::MarkerList) {
+        if (ShowBlockStats) ShowBlockStats();
+        return;
+    }
+    if (!hasTour_) return;
     const TInfoText text = DetailText(field);
     if (InfoTag != text.Tag) ShowInfoText(text);
 }
@@ -400,16 +404,6 @@ void TInfoPage::ArrangeInfoPage() {
 void TInfoPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ArrangeInfoPage();
-}
-
-bool TInfoPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        if (watched == lbPauseTime) PointerRests(TInfoField::PauseTime);
-        else if (watched == pnTemp || watched == panels_[5].Panel) PointerRests(TInfoField::Temperature);
-        else if (watched == pnCategory || watched == lbCat1 || watched == lbCat2) PointerRests(TInfoField::Category);
-        else if (watched == lbxMarker->viewport()) PointerRests(TInfoField::MarkerList);
-    }
-    return false;  // the hint is shown as usual
 }
 
 }  // namespace shell

@@ -5,13 +5,13 @@
 // is computed without widgets (SummaryPage, MarkerListRows, InfoDetails);
 // this class puts it on screen and lays the page out (ArrangeInfoPage).
 //
-// The detail texts of the info box follow the pointer: when it rests on the
-// pause time, the temperature or the difficulty, PointerRests() runs the
-// handler OnPointerRests, which by default writes that field's detail text
-// into reInfo. The hint system may replace the handler.
+// The detail texts of the info box follow the pointer: the main window's
+// hint handling asks which field a control belongs to (FieldOf) and has
+// its explanation written (ShowDetailFor).
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "app/slots/InfoDetails.h"
 #include "app/slots/SummaryPage.h"
@@ -69,19 +69,23 @@ public:
     // list, whose block statistics come from elsewhere).
     TInfoText DetailText(TInfoField Field) const;
 
-    // The pointer rests on a field: runs OnPointerRests.
-    void PointerRests(TInfoField Field);
-    std::function<void(TInfoField)> OnPointerRests;
-    // The default handler: writes the field's detail text into reInfo unless
-    // it shows it already; nothing without a tour.
+    // The field a control of the page belongs to; none for other controls.
+    std::optional<TInfoField> FieldOf(const QWidget* Control) const;
+    // Writes the field's detail text into reInfo unless it shows it
+    // already; nothing without a tour. The marker list's text, the block
+    // statistics of the selected rows, comes from ShowBlockStats.
     void ShowDetailFor(TInfoField Field);
+    std::function<void()> ShowBlockStats;
+    // reInfo shows nothing.
+    bool InfoAreaEmpty() const;
+    // The caption above the temperature ("Ø Temperatur").
+    QString TemperatureHeading() const;
 
     // Spreads the value panels over the title's width and splits the lists.
     void ArrangeInfoPage();
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     struct TValuePanel {

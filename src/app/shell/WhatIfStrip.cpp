@@ -169,7 +169,8 @@ TRiderPanel TWhatIfStrip::MakeRider(int s)
         toggles->addWidget(r.btnInfo);
     }
 
-    g->addWidget(Label(r.Panel, QString(), QStringLiteral("Gesamtgewicht:")), 1, 0);
+    r.lbWeight = Label(r.Panel, QString(), QStringLiteral("Gesamtgewicht:"));
+    g->addWidget(r.lbWeight, 1, 0);
     r.sedWeight = Spin(r.Panel, QString::fromLatin1(kWeightEdits[s]), 30, 130, 80);
     r.sedWeight->setToolTip(QStringLiteral("= Fahrergewicht + Materialgewicht"));
     g->addWidget(r.sedWeight, 1, 1);

@@ -36,6 +36,7 @@ private:
 struct TRiderPanel {
     QFrame* Panel = nullptr;
     QLabel* lbName = nullptr;
+    QLabel* lbWeight = nullptr;        // "Gesamtgewicht:"
     QSpinBox* sedWeight = nullptr;
     QLabel* lbEnergy = nullptr;
     QToolButton* btnMax = nullptr;     // "max": extreme-value markers
