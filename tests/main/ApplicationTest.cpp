@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "app/MainForm.h"
+#include "MainWindowFixture.h"
 #include "app/settings/AppPaths.h"
 #include "app/shell/RovantaApplication.h"
 #include "data/RovantaError.h"
@@ -27,21 +28,7 @@ public:
     }
 };
 
-class TRecordingBoxes : public IMessageSink {
-public:
-    QStringList Texts;
-    void ShowMessage(TMessageKind, const QString& Text) override { Texts << Text; }
-    bool Confirm(const QString&) override { return true; }
-    void SetStatusText(int, const QString&) override {}
-};
-
-class ApplicationTest : public ::testing::Test {
-protected:
-    QTemporaryDir Config;
-    TRecordingBoxes Boxes;
-    void SetUp() override { qputenv("ROVANTA_CONFIG_DIR", Config.path().toUtf8()); }
-    void TearDown() override { qunsetenv("ROVANTA_CONFIG_DIR"); }
-};
+class ApplicationTest : public TMainWindowTest {};
 
 }  // namespace
 
@@ -82,11 +69,7 @@ TEST_F(ApplicationTest, QtsOwnButtonsAndKeyNamesAreGerman)
 // file, and the start-up goes on with the tour of the command line.
 TEST_F(ApplicationTest, OutOfRangeOptionShowsTheErrorBoxAndTheStartCompletes)
 {
-    {
-        QFile ini(ResolveAppPaths(QCoreApplication::applicationFilePath()).IniPath);
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[WKG]\nMaxAxisValue=300\n");
-    }
+    WriteIni("[WKG]\nMaxAxisValue=300\n");
     QTemporaryDir tours;
     const QString path = tours.filePath("runde.tur");
     turgen::WriteTurFile(path.toStdString(), turgen::MakeSyntheticTour(200, 4));

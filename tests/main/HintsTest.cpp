@@ -24,6 +24,7 @@
 #include <qcustomplot.h>
 
 #include "app/MainForm.h"
+#include "MainWindowFixture.h"
 #include "app/charts/widgets/ClimbCategoryBar.h"
 #include "app/charts/widgets/MainCharts.h"
 #include "app/settings/AppPaths.h"
@@ -228,49 +229,15 @@ TEST(HintController, ClicksEndHintsAndQtsOwnToolTipsStayAway)
 
 namespace {
 
-class TNoBoxes : public IMessageSink {
-public:
-    QStringList Texts;
-    void ShowMessage(TMessageKind, const QString& Text) override { Texts << Text; }
-    bool Confirm(const QString&) override { return true; }
-    void SetStatusText(int, const QString&) override {}
-};
-
-class MainFormHints : public ::testing::Test {
+class MainFormHints : public TMainWindowTest {
 protected:
-    QTemporaryDir Config;
-    QTemporaryDir Tours;
-    TNoBoxes Boxes;
-
-    void SetUp() override { qputenv("ROVANTA_CONFIG_DIR", Config.path().toUtf8()); }
-    void TearDown() override { qunsetenv("ROVANTA_CONFIG_DIR"); }
-
-    static void WriteIni(const QByteArray& Text)
-    {
-        QFile ini(ResolveAppPaths(QCoreApplication::applicationFilePath()).IniPath);
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(Text);
-    }
-
-    QString Tour(const QString& Name, const std::string& Rider, const std::string& Club = "RSV")
-    {
-        turgen::TurFileSpec spec = turgen::MakeSyntheticTour(300, 4);
-        spec.TourName = Name.toStdString();
-        spec.LastName = Rider;
-        spec.Club = Club;
-        const QString path = Tours.filePath(Name + QStringLiteral(".tur"));
-        turgen::WriteTurFile(QFile::encodeName(path).toStdString(), spec);
-        return path;
-    }
-
+    // Started at full size: the restored geometry would follow the small
+    // offscreen screen.
     std::unique_ptr<TfrmMain> Start(const QStringList& Params)
     {
-        auto w = std::make_unique<TfrmMain>(Params);
-        w->SetMessageBoxes(&Boxes);
-        w->show();
+        auto w = TMainWindowTest::Start(Params);
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         w->resize(1280, 800);
-        w->MyIdle();
         QApplication::processEvents();
         return w;
     }
@@ -355,8 +322,8 @@ TEST_F(MainFormHints, ToolButtonsShowTheirExtendedHints)
 TEST_F(MainFormHints, RiderHintsComeFromTheRidersData)
 {
     WriteIni("[Alber_Max]\nMaxPuls=190\nRuhepuls=60\n");
-    auto w = Start({Tour(QStringLiteral("Alber-Runde"), "Alber", "RV H\xf6henflug"),
-                    Tour(QStringLiteral("Berg-Runde"), "Berg")});
+    auto w = Start({Tour(QStringLiteral("Alber-Runde"), 300, 4, "Alber", "RV H\xf6henflug"),
+                    Tour(QStringLiteral("Berg-Runde"), 300, 4, "Berg")});
     ASSERT_EQ(w->Slots().LoadState, 20);
     const shell::TRiderPanel& ref = w->WhatIf()->Riders[0];
     EXPECT_EQ(w->HintTargetOf(ref.lbName), THintTarget::RiderName);
@@ -397,7 +364,7 @@ TEST_F(MainFormHints, RiderHintsComeFromTheRidersData)
 TEST_F(MainFormHints, ChartsAndWhatStopsHints)
 {
     WriteIni("[APPLICATION]\nShowExtendedHints=0\n");
-    auto w = Start({Tour(QStringLiteral("Alber-Runde"), "Alber")});
+    auto w = Start({Tour(QStringLiteral("Alber-Runde"), 300, 4, "Alber")});
     ASSERT_FALSE(w->Options().ShowExtendedHints);
     const shell::TMainActions& a = w->Actions();
     QCustomPlot* profile = w->Charts()->Chart(ctMain);

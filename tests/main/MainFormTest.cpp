@@ -33,23 +33,11 @@
 #include "data/RovantaError.h"
 #include "support/Screenshots.h"
 #include "turgen/TurWriter.h"
+#include "MainWindowFixture.h"
 
 using shell::TCmd;
 
 namespace {
-
-// Records the boxes instead of showing them; questions are answered Yes.
-class TRecordingBoxes : public IMessageSink {
-public:
-    QStringList Texts;
-    void ShowMessage(TMessageKind, const QString& Text) override { Texts << Text; }
-    bool Confirm(const QString& Text) override
-    {
-        Texts << Text;
-        return true;
-    }
-    void SetStatusText(int, const QString&) override {}
-};
 
 // Answers the open and save dialogs with prepared selections; the open
 // dialog's can-close check is asked like the real dialog asks it.
@@ -76,64 +64,7 @@ public:
     }
 };
 
-class MainFormTest : public ::testing::Test {
-protected:
-    QTemporaryDir Config;  // configuration file and error log
-    QTemporaryDir Tours;
-    TRecordingBoxes Boxes;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(Config.isValid());
-        qputenv("ROVANTA_CONFIG_DIR", Config.path().toUtf8());
-    }
-    void TearDown() override { qunsetenv("ROVANTA_CONFIG_DIR"); }
-
-    QString Tour(const QString& name, int samples, unsigned seed, const std::string& rider)
-    {
-        turgen::TurFileSpec tourFile = turgen::MakeSyntheticTour(samples, seed);
-        tourFile.TourName = name.toStdString();
-        tourFile.LastName = rider;
-        const QString path = Tours.filePath(name + QStringLiteral(".tur"));
-        turgen::WriteTurFile(QFile::encodeName(path).toStdString(), tourFile);
-        return path;
-    }
-
-    // Created, shown and through its deferred start-up.
-    std::unique_ptr<TfrmMain> Start(const QStringList& params)
-    {
-        auto w = std::make_unique<TfrmMain>(params);
-        w->SetMessageBoxes(&Boxes);
-        w->resize(1280, 800);
-        w->show();
-        w->MyIdle();
-        QApplication::processEvents();
-        return w;
-    }
-
-    // The window at the given size, replotted and grabbed; saved for a
-    // person to look at when ROVANTA_SCREENSHOT_DIR is set.
-    static QImage Shot(TfrmMain& w, const QString& name, QSize size = QSize(1280, 800))
-    {
-        // The restored geometry follows the (small) offscreen screen.
-        w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        w.resize(size);
-        QApplication::processEvents();
-        w.Charts()->ReplotNow();
-        const QImage shot = w.grab().toImage();
-        shot.save(ScreenshotPath(name));
-        return shot;
-    }
-};
-
-int CountColour(const QImage& img, QRgb colour)
-{
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            n += (img.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
-    return n;
-}
+class MainFormTest : public TMainWindowTest {};
 
 int SeriesPoints(const TfrmMain& w, TChartId chart, int index)
 {
@@ -223,11 +154,7 @@ TEST_F(MainFormTest, UnsupportedArgumentIsReportedAndOptionsAreReadAllTheSame)
     QFile f(Tours.filePath("notes.txt"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    {
-        QFile ini(ResolveAppPaths(QCoreApplication::applicationFilePath()).IniPath);
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[APPLICATION]\nShowGridLines=0\n");
-    }
+    WriteIni("[APPLICATION]\nShowGridLines=0\n");
     auto w = Start({Tours.filePath("notes.txt")});
     ASSERT_EQ(Boxes.Texts.size(), 1);
     EXPECT_TRUE(Boxes.Texts[0].contains("notes.txt\" wird nicht unterstützt!"));
@@ -420,11 +347,7 @@ TEST_F(MainFormTest, RangeRefilterShowsTheAveragesOfTheVisibleCopies)
 // KB 125-138, GA1 138-158, GA2 158-164, EB 164-177, SB 177-190).
 TEST_F(MainFormTest, FirstLoadColoursTheHeartRatesByTheStoredRiderZones)
 {
-    {
-        QFile ini(ResolveAppPaths(QCoreApplication::applicationFilePath()).IniPath);
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[Zoner_Max]\nMaxPuls=190\nRuhepuls=60\n");
-    }
+    WriteIni("[Zoner_Max]\nMaxPuls=190\nRuhepuls=60\n");
     const QString a = Tour("Zonen", 400, 6, "Zoner");
     auto w = Start({a});
     ASSERT_EQ(w->Slots().LoadState, 10);
