@@ -120,8 +120,9 @@ TEST(MyHintWindow, TakesTheSizeOfTheDrawnText) {
     const QFontMetrics body(Stand("Tahoma", 8));
     const int widest = std::max(2 + title.horizontalAdvance(QStringLiteral("Titel")),
                                 2 + body.horizontalAdvance(QStringLiteral("Zeile eins")));
-    // The title line ends with a reset, so both lines are 8 pt high.
-    EXPECT_EQ(w.geometry(), QRect(50, 60, widest + 4, 1 + 2 * body.height()));
+    // The title line ends with a reset, so both lines are 8 pt high; 4 pixels
+    // below the last one for its descenders and the frame.
+    EXPECT_EQ(w.geometry(), QRect(50, 60, widest + 4, 1 + 2 * body.height() + 4));
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
 }

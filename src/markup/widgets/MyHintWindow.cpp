@@ -9,6 +9,9 @@
 namespace {
 // Width beyond the widest line: the right margin and the frame.
 constexpr int kExtraWidth = 4;
+// Room below the last line for its descenders and the frame: the last line
+// advances by the letter "H" of a font that may be smaller than its text.
+constexpr int kExtraHeight = 4;
 }  // namespace
 
 TMyHintWindow::TMyHintWindow(QWidget* Parent)
@@ -33,7 +36,7 @@ void TMyHintWindow::ActivateHint(const QRect& Rect, const QString& Text) {
     fill_ = canvas_.Renderer().Background;
     canvas_.AddText(Text);
 
-    const QRect hint(Rect.topLeft(), QSize(canvas_.Widest() + kExtraWidth, canvas_.Bottom()));
+    const QRect hint(Rect.topLeft(), QSize(canvas_.Widest() + kExtraWidth, canvas_.Bottom() + kExtraHeight));
     QScreen* screen = QGuiApplication::screenAt(hint.topLeft());
     if (!screen) screen = QGuiApplication::primaryScreen();
     setGeometry(screen ? HintPlacement(hint, screen->geometry()) : hint);
