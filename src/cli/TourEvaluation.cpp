@@ -6,6 +6,7 @@
 #include "app/charts/SeriesBuilders.h"
 #include "app/settings/RiderNames.h"
 #include "app/slots/PageEvaluation.h"
+#include "app/slots/SectionEvaluation.h"
 #include "data/TextCodec.h"
 
 using nlohmann::ordered_json;
@@ -61,10 +62,87 @@ ordered_json ClimbJson(const TClimb& c) {
     };
 }
 
+ordered_json Text(const std::optional<QString>& text) { return text ? ordered_json(Utf8(*text)) : ordered_json(nullptr); }
+
+ordered_json Panel(std::optional<double> value, const TPanelText& text) {
+    return {{"value", value ? Number(*value) : ordered_json(nullptr)}, {"text", Utf8(text.Text)}, {"hint", Utf8(text.Hint)}};
+}
+
+ordered_json AtKm(ordered_json panel, const TSeriesMaximum& max, bool ok) {
+    panel["km"] = ok ? Number(max.Km) : ordered_json(nullptr);
+    return panel;
+}
+
+// The reference row of the range: each panel's value unrounded, its text and
+// hint as the window shows them once the idle refilter has run.
+ordered_json SectionJson(const TSectionEvaluation& e, const TTourSlot& ref) {
+    const TSlotStatistics& s = e.Statistics;
+    const TTourInfo& t = ref.VisibleTourInfo;
+    const bool ok = s.Ok;
+    const auto value = [ok](double v) { return ok ? std::optional<double>(v) : std::nullopt; };
+    const TSectionMaxima& m = s.Maxima;
+    const auto& row = e.Row;
+    ordered_json panels = {
+        {"distance", Panel(value(t.dDistance), row[spDist])},
+        {"rideTime", Panel(value(t.NetRideTime * SecsPerDay), row[spRideTime])},
+        {"aveSpeed", Panel(value(t.dAveSpeed), row[spAveSpeed])},
+        {"climbing", Panel(value(t.dNetUphillAltDiff), row[spUphill])},
+        {"maxAltitude", AtKm({{"value", ok ? Number(m.Altitude.Value) : ordered_json(nullptr)}}, m.Altitude, ok)},
+        {"climbingRate", Panel(value(t.dAltPerHour), row[spAveVUphill])},
+        {"aveHeartRate", Panel(value(t.AveHeartRate), row[spAveHR])},
+        {"avePower", Panel(value(t.dAvePower), row[spAvePower])},
+        {"aveSlope", Panel(value(t.dAveSlope), row[spAveSlope])},
+        {"maxHeartRate", AtKm(Panel(value(m.HR.Value), row[spMaxHR]), m.HR, ok)},
+        {"maxPower", AtKm(Panel(value(m.Power.Value), row[spMaxPower]), m.Power, ok)},
+        {"maxSlope", AtKm(Panel(value(m.Slope.Value), row[spMaxSlope]), m.Slope, ok)},
+    };
+    const int all = static_cast<int>(ref.HacBase.size());
+    return {
+        {"from", Number(e.Km.Lower)},
+        {"to", Number(e.Km.Upper)},
+        {"firstIndex", s.Range.First},
+        {"lastIndex", s.Range.Last},
+        {"error", ok ? ordered_json(nullptr) : ordered_json(Utf8(s.Error))},
+        {"share", {{"value", ok && all > 0 ? Number(100.0 * s.Range.Count() / all) : ordered_json(nullptr)},
+                   {"text", ok ? ordered_json(Utf8(s.Share)) : ordered_json(nullptr)}}},
+        {"panels", panels},
+        {"energy", {{"value", ok ? Number(t.dCED) : ordered_json(nullptr)},
+                    {"text", ok ? ordered_json(Utf8(s.Energy.Text)) : ordered_json(nullptr)},
+                    {"hint", ok ? ordered_json(Utf8(s.Energy.Hint)) : ordered_json(nullptr)}}},
+    };
+}
+
+ordered_json QuestionJson(const TSpinEdit& edit, const TWhatIfAnswer& a, const TStatusChange& status) {
+    return {
+        {"change", {{"value", edit.Value}, {"min", edit.Min}, {"max", edit.Max}}},
+        {"header", Utf8(a.Header)},
+        {"result", Utf8(a.Result)},
+        {"value", a.Value ? Number(*a.Value) : ordered_json(nullptr)},
+        {"status", Text(status.Panel1)},
+        {"statusHint", Text(status.Panel0)},
+        {"statusReset", status.Reset},
+    };
+}
+
+ordered_json WhatIfJson(const TSectionEvaluation& e, const TTourSlot& ref, const TEvaluateOptions& options) {
+    const TWhatIfPanel& w = e.WhatIf;
+    return {
+        {"totalWeight",
+         {{"text", options.TotalWeight ? ordered_json(EnsureUtf8(*options.TotalWeight)) : ordered_json(nullptr)},
+          {"status", Utf8(e.TotalWeightStatus)},
+          {"riderWeight", ref.BikerInfo.BikerWeight},
+          {"materialWeight", ref.BikerInfo.MaterialWeight}}},
+        {"weight", QuestionJson(w.WeightChange, w.Weight, e.Status[0])},
+        {"time", QuestionJson(w.TimeChange, w.Time, e.Status[1])},
+        {"power", QuestionJson(w.MoreWatts, w.Power, e.Status[2])},
+    };
+}
+
 }  // namespace
 
 ordered_json TourEvaluationJson(const std::string& fileName, const std::optional<std::string>& error, bool nothingToShow,
-                                const THacBase& hac, const TTourInfo& tour, const TBikerInfo& biker) {
+                                const THacBase& hac, const TTourInfo& tour, const TBikerInfo& biker,
+                                const TCalcSettings& settings, const TEvaluateOptions& options) {
     ordered_json result;
     result["file"] = EnsureUtf8(fileName);
     result["error"] = error ? ordered_json(EnsureUtf8(*error)) : ordered_json(nullptr);
@@ -74,6 +152,8 @@ ordered_json TourEvaluationJson(const std::string& fileName, const std::optional
         result["stars"] = nullptr;
         result["climbs"] = ordered_json::array();
         result["markerRows"] = ordered_json::array();
+        result["section"] = nullptr;
+        result["whatIf"] = nullptr;
         return result;
     }
 
@@ -81,6 +161,16 @@ ordered_json TourEvaluationJson(const std::string& fileName, const std::optional
     TChartSet set;
     BuildRefSeries(set, hac, tour, biker, TChartSeriesOptions{}, DefaultRiderMaxPuls, DefaultRiderRuhepuls,
                    THRChartWishes{});
+    // The reference slot as a load leaves it: its visible copies are the
+    // whole tour.
+    TTourSlot ref;
+    ref.HacBase = hac.Copy();
+    ref.TourInfo = tour;
+    ref.BikerInfo = biker;
+    ref.CalcSettings = settings;
+    ref.VisibleHacBase = hac.Copy();
+    ref.VisibleTourInfo = tour;
+    ref.VisibleBikerInfo = biker;
     const TChartSeries& profile = set.Series(ctMain, sr::Profile);
     const TChartSeries& slope = set.Series(ctMain, sr::SlopeRef);
     const TValueRange km = FullKmRange(set).value_or(TValueRange{0, 1});
@@ -95,5 +185,22 @@ ordered_json TourEvaluationJson(const std::string& fileName, const std::optional
     for (const TClimb& c : e.Climbs) climbs.push_back(ClimbJson(c));
     ordered_json& rows = result["markerRows"] = ordered_json::array();
     for (const QString& row : e.MarkerRows) rows.push_back(Utf8(row));
+
+    TSectionRequest request;
+    if (options.FromKm) request.Km = TValueRange{*options.FromKm, *options.ToKm};
+    if (options.TotalWeight) request.TotalWeight = QString::fromStdString(EnsureUtf8(*options.TotalWeight));
+    request.WeightChange = options.WeightChange;
+    request.TimeChange = options.TimeChange;
+    request.MoreWatts = options.MoreWatts;
+    try {
+        const TSectionEvaluation section = EvaluateSection(ref, set, tour.RecMode, settings, request, german);
+        result["section"] = SectionJson(section, ref);
+        result["whatIf"] = WhatIfJson(section, ref, options);
+    } catch (const std::exception& x) {
+        // A what-if calculation refused the tour; the window would show its
+        // error box.
+        result["section"] = nullptr;
+        result["whatIf"] = {{"error", EnsureUtf8(x.what())}};
+    }
     return result;
 }

@@ -61,8 +61,8 @@ QString DifferenceSign(double Delta) {
     return Delta > 0 ? QStringLiteral("+") : Delta < 0 ? QStringLiteral("-") : QString();
 }
 
-QString DifferenceHint(const QString& Title, double Delta, int Decimals, const QString& Unit) {
-    return Title + QStringLiteral(" (") + DifferenceSign(Delta) + FixedText(std::abs(Delta), Decimals) + Unit +
+QString DifferenceHint(const QString& Title, double Delta, int Decimals, const QString& Unit, const QLocale& Locale) {
+    return Title + QStringLiteral(" (") + DifferenceSign(Delta) + FixedText(std::abs(Delta), Decimals, Locale) + Unit +
            QStringLiteral(")");
 }
 
@@ -79,7 +79,7 @@ TRowTexts AddRowTexts(const TTourInfo& t, const TSectionMaxima& m, const TTourIn
                       const QLocale& l) {
     TRowTexts row = ValueTexts(t, m, l);
     const auto hint = [&](TStatPanel p, double delta, int decimals, const QString& unit) {
-        return DifferenceHint(Title(p), delta, decimals, unit);
+        return DifferenceHint(Title(p), delta, decimals, unit, l);
     };
     const auto atKm = [&](const TSeriesMaximum& max) { return QStringLiteral("\r\nbei Kilometer: ") + Km(max.Km, l); };
     row[spDist]->Hint = hint(spDist, t.dDistance - ref.dDistance, 2, QStringLiteral(" km"));

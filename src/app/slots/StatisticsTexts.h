@@ -24,7 +24,8 @@ QString PanelPlaceholder(TStatPanel Panel);
 // "+" for a positive difference, "-" for a negative one, empty for 0.
 QString DifferenceSign(double Delta);
 // Title + " (" + sign + |Delta| with Decimals + Unit + ")".
-QString DifferenceHint(const QString& Title, double Delta, int Decimals, const QString& Unit);
+QString DifferenceHint(const QString& Title, double Delta, int Decimals, const QString& Unit,
+                       const QLocale& Locale = QLocale());
 
 struct TPanelText {
     QString Text;
