@@ -266,9 +266,14 @@ void TfrmMain::RunWhatIfHandlers()
 
 void TfrmMain::RefreshWhatIf()
 {
-    WeightChangeChanged();
-    TimeChangeChanged(false);
-    MoreWattsChanged();
+    if (slots_->WhatIfUpdating)
+        return;
+    ReadWhatIfEdits();
+    TTourSlot& ref = slots_->Ref();
+    const TStatusChange weight = whatIfPanel_.WeightChangeChanged(ref);
+    const TStatusChange time = whatIfPanel_.TimeChangeChanged(ref, slots_->RefRecMode, false);
+    const TStatusChange power = whatIfPanel_.MoreWattsChanged(ref, slots_->RefRecMode);
+    ShowWhatIf(MergeQuestionStatus(weight, time, power));
 }
 
 void TfrmMain::ReadWhatIfEdits()
@@ -335,18 +340,12 @@ void TfrmMain::MoreWattsChanged()
 void TfrmMain::ZeroWhatIfExecute()
 {
     Guarded(whatIf_->pnZeroWhatIf, [this] {
-        const std::pair<QSpinBox*, std::function<void()>> questions[] = {
-            {whatIf_->sedWeightChange, [this] { WeightChangeChanged(); }},
-            {whatIf_->sedTimeChange, [this] { TimeChangeChanged(false); }},
-            {whatIf_->sedMoreWatts, [this] { MoreWattsChanged(); }},
-        };
-        for (const auto& [edit, ask] : questions) {
-            {
-                const auto updating = UpdatingScope(slots_->WhatIfUpdating);
+        {
+            const auto updating = UpdatingScope(slots_->WhatIfUpdating);
+            for (QSpinBox* edit : {whatIf_->sedWeightChange, whatIf_->sedTimeChange, whatIf_->sedMoreWatts})
                 edit->setValue(0);
-            }
-            ask();
         }
+        RefreshWhatIf();
     });
     UpdateSystemState();
 }

@@ -135,6 +135,8 @@ ordered_json WhatIfJson(const TSectionEvaluation& e, const TTourSlot& ref, const
         {"weight", QuestionJson(w.WeightChange, w.Weight, e.Status[0])},
         {"time", QuestionJson(w.TimeChange, w.Time, e.Status[1])},
         {"power", QuestionJson(w.MoreWatts, w.Power, e.Status[2])},
+        // What the status bar tells once the three questions were answered.
+        {"statusBar", {{"hint", Text(e.StatusBar.Panel0)}, {"message", Text(e.StatusBar.Panel1)}}},
     };
 }
 

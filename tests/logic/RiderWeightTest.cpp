@@ -27,9 +27,13 @@ TEST(RiderWeight, WhatTheTextOfTheEditAsksFor) {
     for (const auto& c : cases) {
         const TWeightInput in = ReadTotalWeight(QString::fromUtf8(c.Text), 30, 130, c.Slot);
         EXPECT_EQ(in.Kind, c.Kind) << c.Text;
-        if (c.Kind == TWeightInput::Weight) EXPECT_EQ(in.Total, c.Total) << c.Text;
+        if (c.Kind == TWeightInput::Weight) {
+            EXPECT_EQ(in.Total, c.Total) << c.Text;
+        }
         EXPECT_EQ(in.Status.toStdString(), c.Status) << c.Text;
-        if (c.Kind == TWeightInput::Invalid) EXPECT_EQ(in.EditValue, 30);
+        if (c.Kind == TWeightInput::Invalid) {
+            EXPECT_EQ(in.EditValue, 30);
+        }
     }
     EXPECT_EQ(ReadTotalWeight("x", 0, 130, TSlotId::Ref).EditValue, 2);
 }

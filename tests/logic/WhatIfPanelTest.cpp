@@ -44,10 +44,11 @@ TEST(WhatIfWeight, MoreWeightRequiresAndLessSavesTheRollingPower) {
         EXPECT_EQ(w.Weight.Header.toStdString(), c.Header) << c.Change;
         EXPECT_EQ(w.Weight.Result.toStdString(), c.Result) << c.Change;
         EXPECT_EQ(Panel1(s), "") << c.Change;
-        if (c.Change != 0)
+        if (c.Change != 0) {
             EXPECT_NEAR(*w.Weight.Value, -c.Change * RollPerKg, 1e-9) << "PowerDiff of " << c.Change;
-        else
+        } else {
             EXPECT_FALSE(w.Weight.Value);
+        }
     }
     // The calculation works on copies: the visible samples keep their powers.
     EXPECT_NEAR(Pges(ref.VisibleHacBase[3]), FlatPower, 1e-9);

@@ -1,6 +1,7 @@
 #include "app/slots/SectionEvaluation.h"
 
 #include "app/charts/SeriesBuilders.h"
+#include "app/settings/Messages.h"
 #include "app/slots/RiderWeight.h"
 
 namespace {
@@ -18,6 +19,7 @@ TSectionEvaluation EvaluateSection(TTourSlot& ref, TChartSet& set, uint8_t recMo
     const auto answerAll = [&](bool userChange) {
         e.Status = {w.WeightChangeChanged(ref, locale), w.TimeChangeChanged(ref, recMode, userChange, locale),
                     w.MoreWattsChanged(ref, recMode)};
+        e.StatusBar = MergeQuestionStatus(e.Status[0], e.Status[1], e.Status[2]);
     };
     // A reference load sets the three changes to 0.
     w.WeightChange.Value = w.TimeChange.Value = w.MoreWatts.Value = 0;
@@ -43,6 +45,8 @@ TSectionEvaluation EvaluateSection(TTourSlot& ref, TChartSet& set, uint8_t recMo
     } else {
         w.ShowRangeFailure();
         e.Status = {};
+        e.StatusBar = {};
+        e.StatusBar.Set(StatusPanelError, e.Statistics.Error);
     }
 
     TRowTexts row = e.Statistics.Row;

@@ -31,8 +31,10 @@ struct TSectionEvaluation {
     std::array<TPanelText, spCount> Row;
     TWhatIfPanel WhatIf;
     // How each question (weight, time, power) left the status bar on the
-    // last run: the one that followed the zoom.
+    // last run, the one that followed the zoom, and how the three together
+    // left it.
     std::array<TStatusChange, 3> Status;
+    TStatusChange StatusBar;
 };
 
 // Ref: a loaded reference slot whose visible copies are the whole tour, as

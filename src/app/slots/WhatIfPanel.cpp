@@ -48,6 +48,18 @@ void TStatusChange::ResetBar() {
     Panel1.reset();
 }
 
+TStatusChange MergeQuestionStatus(const TStatusChange& weight, const TStatusChange& time,
+                                  const TStatusChange& power) {
+    TStatusChange merged;
+    for (const TStatusChange* s : {&weight, &time, &power}) {
+        if (s->Reset) merged.ResetBar();
+        if (s->Panel0) merged.Panel0 = s->Panel0;
+        const bool message = merged.Panel1 && !merged.Panel1->isEmpty();
+        if (s->Panel1 && (!s->Panel1->isEmpty() || !message)) merged.Panel1 = s->Panel1;
+    }
+    return merged;
+}
+
 TStatusChange TWhatIfPanel::WeightChangeChanged(TTourSlot& ref, const QLocale& locale) {
     TStatusChange status;
     status.Set(StatusPanelError, QString());

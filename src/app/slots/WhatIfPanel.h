@@ -41,6 +41,13 @@ struct TStatusChange {
     void ResetBar();
 };
 
+// The program answers all three questions in one go (a new range, the
+// reset, a weight change): each question first empties panel 1, but a
+// later question must not wipe what an earlier one had to tell. The
+// changes in order, with only the last message kept in panel 1.
+TStatusChange MergeQuestionStatus(const TStatusChange& Weight, const TStatusChange& Time,
+                                  const TStatusChange& Power);
+
 namespace whatiftext {
 inline const QString WeightAdjusted = QStringLiteral("Angabe für \"WhatIf\"-Gewicht wird angepasst!");
 inline const QString TimeAdjusted = QStringLiteral("Angabe für \"WhatIf\"-Zeit wird angepasst!");
