@@ -1,7 +1,5 @@
 // rovanta-cli evaluate with a km range and the rider strip's settings: the
 // statistics row of the range and the what-if answers the window shows.
-#include <cstdio>
-
 #include "CliTestSupport.h"
 #include "cli/CliOptions.h"
 
@@ -10,22 +8,6 @@ using nlohmann::ordered_json;
 namespace {
 
 const std::string DemoTour = std::string(ROVANTA_SOURCE_DIR) + "/src/resources/demo/Alpenpass.tur";
-
-ordered_json Evaluate(std::vector<std::string> args, int expectedStatus = CliExitOk) {
-    args.insert(args.begin(), "evaluate");
-    const TCliRun run = RunCliCaptured(args);
-    EXPECT_EQ(run.Status, expectedStatus) << run.Err;
-    return ordered_json::parse(run.Out);
-}
-
-std::string German(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string s = text;
-    for (char& c : s)
-        if (c == '.') c = ',';
-    return s;
-}
 
 }  // namespace
 
@@ -45,14 +27,14 @@ TEST(EvaluateSection, TheRangeIsTheDataSetsWithinItsKilometres) {
     EXPECT_TRUE(s["error"].is_null());
     const double km = sets[last]["dDistance"].get<double>() - sets[first]["dDistance"].get<double>();
     EXPECT_NEAR(s["panels"]["distance"]["value"].get<double>(), km, 1e-9);
-    EXPECT_EQ(s["panels"]["distance"]["text"], German(km, 2) + " km");
+    EXPECT_EQ(s["panels"]["distance"]["text"], GermanFixed(km, 2) + " km");
     // 20 s for every interval but the last, which its own speed gives.
     EXPECT_NEAR(s["panels"]["rideTime"]["value"].get<double>(), (last - first - 1) * 20.0, 20.0);
     const double share = 100.0 * (last - first + 1) / sets.size();
     EXPECT_NEAR(s["share"]["value"].get<double>(), share, 1e-9);
-    EXPECT_EQ(s["share"]["text"], German(share, 0) + " %");
+    EXPECT_EQ(s["share"]["text"], GermanFixed(share, 0) + " %");
     EXPECT_EQ(s["panels"]["maxHeartRate"]["hint"],
-              "Maximaler Puls bei Kilometer: " + German(s["panels"]["maxHeartRate"]["km"], 2));
+              "Maximaler Puls bei Kilometer: " + GermanFixed(s["panels"]["maxHeartRate"]["km"], 2));
 
     // Without a range: the whole tour, as the unzoomed chart.
     const ordered_json whole = Evaluate({DemoTour});
