@@ -139,6 +139,20 @@ TEST_F(StatisticsWindowTest, ThreeToursZoomedFillAllThreeRows)
     }
     EXPECT_TRUE(W->Actions().stZoom->text().endsWith(" %"));
     EXPECT_TRUE(Hint(0, shell::spMaxPower).startsWith("Maximale Leistung bei Kilometer: "));
+    // Comparison rider 1 weighs 10 kg more: its powers, its power curve and
+    // its row follow; the reference stays as it was.
+    TTourSlot& add1 = W->Slots().Add1();
+    const double refPower = Pges(W->Slots().Ref().HacBase[50]);
+    const QString rowPower = Panel(1, shell::spAvePower);
+    const int total = add1.BikerInfo.BikerWeight + add1.BikerInfo.MaterialWeight;
+    W->WhatIf()->Riders[1].sedWeight->setValue(total + 10);
+    Settle();
+    EXPECT_EQ(add1.BikerInfo.BikerWeight + add1.BikerInfo.MaterialWeight, total + 10);
+    const TChartSeries& power1 = W->Charts()->Series().Series(ctPower, SlotAdd1);
+    EXPECT_EQ(power1.Points[60].Y, std::max(0.0, Pges(add1.HacBase[60])));
+    EXPECT_NE(Panel(1, shell::spAvePower), rowPower);
+    EXPECT_EQ(Pges(W->Slots().Ref().HacBase[50]), refPower);
+
     // A toggle of the rider strip stays down (lowered) once clicked: "Marke"
     // of comparison tour 1 shows its markers.
     W->WhatIf()->Riders[1].btnMarker->click();
