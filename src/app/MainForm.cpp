@@ -111,15 +111,6 @@ void TfrmMain::BuildWindow()
         chart->setFocusPolicy(Qt::ClickFocus);
         chart->installEventFilter(this);
     }
-    // The visible range changed with the redraw: the filtered heart-rate view
-    // follows it, and the windows that show the range hear of it.
-    charts_->Cascade().Register(TCascadeStage::VisibleStatistics, [this] {
-        if (!slots_ || slots_->LoadState < kLoadStateRef)
-            return;
-        actions_[TCmd::FilterHR]->setChecked(charts_->FilteredHRViewChecked());
-        slots_->Events().VisibleRangeChanged.Notify();
-    });
-
     status_ = new shell::TStatusBar(this);
     status_->setObjectName(QStringLiteral("sbMain"));
     status_->setMouseTracking(true);
@@ -338,13 +329,8 @@ void TfrmMain::RangeRefilter()
     for (int s = 0; s < 3; ++s) {
         if (!rows.Filled[s])
             continue;
-        auto& row = stats_->Rows[s];
-        const TAveragePanels& p = rows.Rows[s];
-        for (const auto& [panel, text] : {std::pair{shell::spAveHR, &p.AveHR}, std::pair{shell::spAvePower, &p.AvePower}}) {
-            row.Panels[panel]->setText(text->Text);
-            if (!text->Hint.isEmpty())
-                row.Panels[panel]->setToolTip(text->Hint);
-        }
+        stats_->ShowPanel(s, shell::spAveHR, rows.Rows[s].AveHR);
+        stats_->ShowPanel(s, shell::spAvePower, rows.Rows[s].AvePower);
     }
 }
 

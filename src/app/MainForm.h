@@ -23,8 +23,10 @@
 #include "app/slots/Climbs.h"
 #include "app/slots/HintRules.h"
 #include "app/slots/LoadCommands.h"
+#include "app/slots/SectionZoom.h"
 #include "app/slots/SummaryPage.h"
 #include "app/slots/TourSlots.h"
+#include "app/slots/WhatIfPanel.h"
 
 class QTabWidget;
 class QTimer;
@@ -236,4 +238,49 @@ private:
     // The category bar while "Bergkateg." shows it over the profile chart.
     const TClimbCategoryBar* ShownClimbBar() const;
     shell::THintController* hints_ = nullptr;
+
+    // --- section statistics and what-if panel ----------------------------------
+public:
+    // The statistics rows of the visible range, one per loaded slot; run
+    // after every redraw of the profile chart.
+    void ShowRefVisibleStats();
+    void ShowAdd1VisibleStats();
+    void ShowAdd2VisibleStats();
+    // The info box for the rows selected in the marker list.
+    void ShowBlockStats();
+    // "->Sektion" (F6).
+    void FindNextSectionExecute();
+    // The page changed: the block of the marker list and the chart's range
+    // follow each other.
+    void SyncBlockAndChartRange(bool ToChartPage);
+    // The rider strip: a total weight typed in, the three questions (the
+    // ride-time one by the user or as the program's refresh), the reset.
+    void WeightChanged(TSlotId Slot);
+    void WeightChangeChanged();
+    void TimeChangeChanged(bool UserChange);
+    void MoreWattsChanged();
+    void ZeroWhatIfExecute();
+    const TWhatIfPanel& WhatIfAnswers() const { return whatIfPanel_; }
+
+private:
+    void ConnectStatistics();
+    void ShowVisibleStatistics();
+    void ShowSlotVisibleStats(TSlotId Slot);
+    std::vector<int> SelectedMarkerRows() const;
+    void MarkerListClicked();
+    // Runs a handler of the strip; an error goes to the application's error box.
+    void Guarded(const QObject* Sender, const std::function<void()>& Handler);
+    // The three questions as the program's refresh.
+    void RefreshWhatIf();
+    void ReadWhatIfEdits();
+    void ShowWhatIf(const TStatusChange& Status);
+    void ApplyStatus(const TStatusChange& Status);
+    void MaxToggleClicked(TSlotId Slot, bool Down);
+    void TourInfoToggleClicked(TSlotId Slot, bool Down);
+    TWhatIfPanel whatIfPanel_;
+    // "->Sektion" shows the section's panels over the statistics of the range
+    // it zoomed to; the step after the redraw puts them back.
+    std::optional<TSectionPanels> sectionPanels_;
+    TValueRange sectionKm_;
+    bool blockSelected_ = false;  // more than one row selected by the last click
 };

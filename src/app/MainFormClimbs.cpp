@@ -6,7 +6,7 @@
 #include <QSpinBox>
 
 #include "app/MainForm.h"
-#include "app/charts/NearestPoint.h"
+#include "app/charts/VisiblePoints.h"
 #include "app/charts/widgets/ClimbCategoryBar.h"
 #include "app/charts/widgets/MainCharts.h"
 #include "app/shell/InfoPage.h"
@@ -96,6 +96,6 @@ void TfrmMain::FindNextSlopeExecute()
     const TChartSet& set = charts_->Series();
     const TChartSeries& slope = set.Series(ctMain, sr::SlopeRef);
     const TValueRange km = charts_->KmRange();
-    const int lastVisible = VisibleIndexRange(slope.Points, km.Lower, km.Upper).Last;
+    const int lastVisible = VisiblePoints(slope, km.Lower, km.Upper).Last;
     ZoomToClimb(ZoomToNextClimb(set.Series(ctMain, sr::Profile), slope, lastVisible));
 }

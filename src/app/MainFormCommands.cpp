@@ -74,12 +74,7 @@ void TfrmMain::ConnectCommands()
     });
     on(A[TCmd::StatusBar], [this](bool v) { status_->setVisible(v); });
     on(A[TCmd::ToolBar], [this](bool v) { actions_.tbrMain->setVisible(v); });
-    on(A[TCmd::ZeroWhatIf], [this] {
-        whatIf_->sedWeightChange->setValue(0);
-        whatIf_->sedTimeChange->setValue(0);
-        whatIf_->sedMoreWatts->setValue(0);
-        UpdateSystemState();
-    });
+    on(A[TCmd::ZeroWhatIf], [this] { ZeroWhatIfExecute(); });
     connect(whatIf_->pnZeroWhatIf, &QToolButton::clicked, A[TCmd::ZeroWhatIf], &QAction::trigger);
 
     // View switches of the charts.
@@ -107,12 +102,14 @@ void TfrmMain::ConnectCommands()
     for (QAction* a : A.ByCmd)
         connect(a, &QAction::triggered, this, [this] { QTimer::singleShot(0, this, [this] { UpdateSystemState(); }); });
     connect(pcMain_, &QTabWidget::currentChanged, this, [this] {
+        SyncBlockAndChartRange(pcMain_->currentWidget() == tsChart_);
         if (pcMain_->currentWidget() == tsChart_) {
             UpdateSystemState();
             charts_->ArrangeCharts();
         }
         RepaintStatusBar();
     });
+    ConnectStatistics();
 }
 
 TLoadedRiders TfrmMain::RidersForOptions(std::optional<TSlotId> ReadSlot) const
@@ -335,11 +332,6 @@ void TfrmMain::SetEnergyLabel(TSlotId Slot, const QString& Text, const QString& 
     QLabel* l = whatIf_->Riders[SlotIndex(Slot)].lbEnergy;
     l->setText(Text);
     l->setToolTip(Hint);
-}
-
-void TfrmMain::RunWhatIfHandlers()
-{
-    // Not yet: the what-if answers are not computed.
 }
 
 void TfrmMain::SetAddFileNameText(TSlotId Slot, const QString& Line, const QString& Hint)

@@ -66,7 +66,7 @@ int RunCli(const std::vector<std::string>& Args, std::ostream& Out, std::ostream
         const bool refused = !missing && tour.TourInfo.RecMode == RecModeJogging;
         const std::optional<std::string> error = refused ? std::optional<std::string>(kJoggingRefusal) : tour.Error;
         Out << TourEvaluationJson(options.FileName, error, missing || refused, tour.HacBase, tour.TourInfo,
-                                  tour.BikerInfo)
+                                  tour.BikerInfo, options.Settings, options.Evaluate)
                    .dump()
             << '\n';
         return error ? CliExitReadError : CliExitOk;

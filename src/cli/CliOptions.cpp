@@ -1,6 +1,8 @@
 #include "cli/CliOptions.h"
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fmt/format.h>
 #include <optional>
 
@@ -44,6 +46,49 @@ const TValueOption* FindValueOption(const std::string& name) {
     return nullptr;
 }
 
+// The what-if changes, within the limits of their spin edits.
+struct TChangeOption {
+    const char* Name;  // with its value placeholder in the usage text
+    const char* Help;
+    int32_t Min;
+    int32_t Max;
+    int TEvaluateOptions::*Field;
+};
+const TChangeOption kChangeOptions[] = {
+    {"--weight-change KG", "Gesamtgewicht um KG ändern (Was wäre, wenn ...)", -50, 50, &TEvaluateOptions::WeightChange},
+    {"--time-change MIN", "Fahrzeit um MIN verlängern (negativ: verkürzen)", -59, 59, &TEvaluateOptions::TimeChange},
+    {"--more-watts W", "Leistung um W erhöhen (negativ: verringern)", -300, 300, &TEvaluateOptions::MoreWatts},
+};
+
+const TChangeOption* FindChangeOption(const std::string& name) {
+    for (const TChangeOption& o : kChangeOptions)
+        if (std::string(o.Name).substr(0, std::string(o.Name).find(' ')) == name) return &o;
+    return nullptr;
+}
+
+ECliUsage InvalidValue(const std::string& value, const std::string& name, const std::string& allowed) {
+    return ECliUsage{"Ungültiger Wert \"" + value + "\" für " + name + " (erlaubt: " + allowed + ")."};
+}
+
+int32_t IntegerIn(const std::string& value, const std::string& name, int32_t min, int32_t max) {
+    const std::optional<int32_t> number = TryStrToInt(value);
+    if (!number || *number < min || *number > max)
+        throw InvalidValue(value, name, "ganze Zahl von " + std::to_string(min) + " bis " + std::to_string(max));
+    return *number;
+}
+
+// A km value with a decimal point or comma: "12.5" or "12,5".
+double KmValue(const std::string& value, const std::string& name) {
+    std::string text = value;
+    for (char& c : text)
+        if (c == ',') c = '.';
+    char* end = nullptr;
+    const double km = text.empty() ? 0 : std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(km))
+        throw InvalidValue(value, name, "Kilometer als Zahl, z. B. 12,5");
+    return km;
+}
+
 }  // namespace
 
 TCliOptions ParseCliOptions(const std::vector<std::string>& Args) {
@@ -85,7 +130,9 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& Args) {
         const size_t eq = arg.find('=');
         const std::string name = arg.substr(0, eq);
         const TValueOption* option = FindValueOption(name);
-        if (!option) throw ECliUsage{"Unbekannte Option \"" + name + "\"."};
+        const TChangeOption* change = FindChangeOption(name);
+        const bool evaluateOnly = change || name == "--from" || name == "--to" || name == "--total-weight";
+        if (!option && !evaluateOnly) throw ECliUsage{"Unbekannte Option \"" + name + "\"."};
         std::string value;
         if (eq != std::string::npos) {
             value = arg.substr(eq + 1);
@@ -93,12 +140,23 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& Args) {
             if (i + 1 >= Args.size()) throw ECliUsage{"Der Option " + name + " fehlt ihr Wert."};
             value = Args[++i];
         }
-        const std::optional<int32_t> number = TryStrToInt(value);
-        if (!number || *number < option->Min || *number > option->Max)
-            throw ECliUsage{"Ungültiger Wert \"" + value + "\" für " + name + " (erlaubt: ganze Zahl von " +
-                            std::to_string(option->Min) + " bis " + std::to_string(option->Max) + ")."};
-        option->Set(result.Settings, *number);
+        if (evaluateOnly && result.Command != TCliCommand::Evaluate)
+            throw ECliUsage{"Die Option " + name + " gilt nur für evaluate."};
+        TEvaluateOptions& e = result.Evaluate;
+        if (option)
+            option->Set(result.Settings, IntegerIn(value, name, option->Min, option->Max));
+        else if (change)
+            e.*(change->Field) = IntegerIn(value, name, change->Min, change->Max);
+        else if (name == "--from")
+            e.FromKm = KmValue(value, name);
+        else if (name == "--to")
+            e.ToKm = KmValue(value, name);
+        else
+            e.TotalWeight = value;
     }
+    const TEvaluateOptions& e = result.Evaluate;
+    if (e.FromKm.has_value() != e.ToKm.has_value()) throw ECliUsage{"--from und --to gehören zusammen."};
+    if (e.FromKm && *e.FromKm > *e.ToKm) throw ECliUsage{"--from darf nicht hinter --to liegen."};
     if (!file) throw ECliUsage{"Keine TUR-Datei angegeben."};
     result.FileName = *file;
     return result;
@@ -111,7 +169,8 @@ std::string CliUsageText() {
         "  rovanta-cli json [Optionen] DATEI.tur     die Tourdaten als JSON\n"
         "  rovanta-cli summary [Optionen] DATEI.tur  eine Zusammenfassung der Tour\n"
         "  rovanta-cli evaluate [Optionen] DATEI.tur die Auswertung des Programms als JSON\n"
-        "                                            (Übersichtsseite, Anstiege, Sterne, Markierungen)\n"
+        "                                            (Übersichtsseite, Anstiege, Sterne, Markierungen,\n"
+        "                                            Statistik eines Bereichs, Was wäre, wenn ...)\n"
         "\n"
         "Optionen (Vorgabe in Klammern):\n"
         "  --no-calculations          nur lesen, nicht bereinigen und nicht berechnen\n";
@@ -119,6 +178,12 @@ std::string CliUsageText() {
         const std::string name = std::string(o.Name) + (o.Int ? " S" : " N");
         text += fmt::format("  {:<27}{} ({})\n", name, o.Help, o.Get(defaults));
     }
+    text +=
+        "\n"
+        "Nur für evaluate (Statistik des Bereichs und Was wäre, wenn ...):\n"
+        "  --from KM --to KM          sichtbarer Bereich der Diagramme (Vorgabe: die ganze Tour)\n"
+        "  --total-weight KG          Gesamtgewicht des Fahrers, wie im Programm eingegeben\n";
+    for (const TChangeOption& o : kChangeOptions) text += fmt::format("  {:<27}{} (0)\n", o.Name, o.Help);
     text +=
         "\n"
         "Exit-Status: 0 gelesen, 2 Fehler beim Lesen (JSON wird trotzdem ausgegeben),\n"

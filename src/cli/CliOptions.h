@@ -1,5 +1,6 @@
 #pragma once
 // Command line of rovanta-cli.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,11 +8,22 @@
 
 enum class TCliCommand { Json, Summary, Evaluate, Help };
 
+// What "evaluate" is asked to show as the window would after the user set
+// the rider strip and zoomed the charts.
+struct TEvaluateOptions {
+    std::optional<double> FromKm, ToKm;      // both or neither: the chart's km range
+    std::optional<std::string> TotalWeight;  // typed into the reference rider's total weight
+    int WeightChange = 0;                    // kg, -50 .. 50
+    int TimeChange = 0;                      // min, -59 .. 59
+    int MoreWatts = 0;                       // W, -300 .. 300
+};
+
 struct TCliOptions {
     TCliCommand Command = TCliCommand::Help;
     std::string FileName;
     bool NoCalculations = false;
     TCalcSettings Settings;  // starts from the defaults of the calculations
+    TEvaluateOptions Evaluate;
 };
 
 // Raised for a command line that cannot be run; the text says why.

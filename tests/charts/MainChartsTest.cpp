@@ -272,7 +272,7 @@ TEST_F(MainChartsTest, ScreenshotOfToursReadFromTurFiles) {
     // Markers of the file ("Marke 1") and the start and end places.
     const auto& markers = charts.Series().Series(ctMain, sr::MarkerRef).Points;
     ASSERT_GE(markers.size(), 2u);
-    EXPECT_EQ(markers[markers.size() - 2].Label, QStringLiteral("Start"));
+    EXPECT_EQ(markers.front().Label, QStringLiteral("Start"));
     EXPECT_EQ(markers.back().Label, QStringLiteral("Ziel"));
     // The reference heart rate is coloured by the rider's zones: maximum 185
     // and resting pulse 55 give, by the pulse formula with R = 130 and halves

@@ -314,14 +314,15 @@ TEST(RefSeries, ProfileMarkersSlopeAndPowerPointByPoint) {
     ExpectPoints(set.Series(ctPower, SlotRef), {{0.0, 80, green}, {0.1, 0, green}, {0.2, 110, green},
                                                 {0.3, 30, green}});
     const auto& markers = set.Series(ctMain, sr::MarkerRef).Points;
+    // In km order, as the marker list's rows: start, markers, finish.
     ASSERT_EQ(markers.size(), 4u);
-    EXPECT_EQ(markers[0].Label, QString::fromUtf8("Brücke"));
-    EXPECT_DOUBLE_EQ(markers[0].X, 0.13);
-    EXPECT_DOUBLE_EQ(markers[0].Y, 203.5);
-    EXPECT_EQ(markers[1].Label, QString()) << "no ';': empty label";
-    EXPECT_EQ(markers[2].Label, QString::fromUtf8("Köln"));
-    EXPECT_DOUBLE_EQ(markers[2].X, 0.0);
-    EXPECT_DOUBLE_EQ(markers[2].Y, 200);
+    EXPECT_EQ(markers[0].Label, QString::fromUtf8("Köln"));
+    EXPECT_DOUBLE_EQ(markers[0].X, 0.0);
+    EXPECT_DOUBLE_EQ(markers[0].Y, 200);
+    EXPECT_EQ(markers[1].Label, QString::fromUtf8("Brücke"));
+    EXPECT_DOUBLE_EQ(markers[1].X, 0.13);
+    EXPECT_DOUBLE_EQ(markers[1].Y, 203.5);
+    EXPECT_EQ(markers[2].Label, QString()) << "no ';': empty label";
     EXPECT_EQ(markers[3].Label, QString::fromUtf8("Bonn"));
     EXPECT_DOUBLE_EQ(markers[3].X, 0.3);
     EXPECT_DOUBLE_EQ(markers[3].Y, 204);

@@ -1,5 +1,6 @@
 #pragma once
 // Runs rovanta-cli in-process on TUR files written to a private temp folder.
+#include <cstdio>
 #include <filesystem>
 #include <unistd.h>
 #include <sstream>
@@ -82,4 +83,22 @@ inline turgen::TurFileSpec SteadyTour(int samples, double speedKmh, int stopFrom
         tourFile.Records.push_back(r);
     }
     return tourFile;
+}
+
+// Runs "evaluate" and parses what it printed.
+inline nlohmann::ordered_json Evaluate(std::vector<std::string> args, int expectedStatus = CliExitOk) {
+    args.insert(args.begin(), "evaluate");
+    const TCliRun run = RunCliCaptured(args);
+    EXPECT_EQ(run.Status, expectedStatus) << run.Err;
+    return nlohmann::ordered_json::parse(run.Out);
+}
+
+// A number as the window shows it with German settings.
+inline std::string GermanFixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::string s = text;
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return s;
 }

@@ -11,23 +11,6 @@ namespace {
 
 const std::string DemoTour = std::string(ROVANTA_SOURCE_DIR) + "/src/resources/demo/Alpenpass.tur";
 
-ordered_json Evaluate(const std::vector<std::string>& args, int expectedStatus) {
-    std::vector<std::string> all{"evaluate"};
-    all.insert(all.end(), args.begin(), args.end());
-    const TCliRun run = RunCliCaptured(all);
-    EXPECT_EQ(run.Status, expectedStatus) << run.Err;
-    return ordered_json::parse(run.Out);
-}
-
-std::string GermanFixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string s = text;
-    for (char& c : s)
-        if (c == '.') c = ',';
-    return s;
-}
-
 }  // namespace
 
 // The demo tour is made of a flat valley road, one pass road at 6 to 9 %

@@ -36,6 +36,9 @@ void FillProfileMarkersSlope(TChartSet& set, int slot, const THacBase& hac, cons
     profile.Points.reserve(static_cast<size_t>(n));
     slope.Points.reserve(static_cast<size_t>(n));
     double lastSlope = n > 0 ? hac[0].dSlope : 0;
+    // The marker points in km order, as the rows of the marker list: the
+    // start, the markers, the finish.
+    if (n > 0) markers.Add(hac[0].dDistance, hac[0].Altitude, markers.Color, TourText(tour.StartPlace));
     for (int i = 0; i < n; ++i) {
         const THacSet& s = hac[static_cast<size_t>(i)];
         profile.Add(s.dDistance, s.Altitude, profile.Color);
@@ -45,7 +48,6 @@ void FillProfileMarkersSlope(TChartSet& set, int slot, const THacBase& hac, cons
         slope.Add(s.dDistance, lastSlope, slope.Color);
     }
     if (n > 0) {
-        markers.Add(hac[0].dDistance, hac[0].Altitude, markers.Color, TourText(tour.StartPlace));
         const THacSet& last = hac[static_cast<size_t>(n - 1)];
         markers.Add(last.dDistance, last.Altitude, markers.Color, TourText(tour.EndPlace));
     }

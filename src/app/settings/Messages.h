@@ -10,6 +10,8 @@ enum class TMessageKind { Information, Warning, Error };
 // text of the last operation.
 constexpr int StatusPanelHint = 0;
 constexpr int StatusPanelError = 1;
+// Panel 0 of a status bar that has nothing to tell.
+inline const QString StatusReady = QStringLiteral("bereit");
 
 class IMessageSink {
 public:

@@ -9,24 +9,22 @@ namespace {
 
 struct TPanelSpec {
     const char* Name;
-    const char* Design;       // caption at design time
-    const char* Placeholder;  // after a failed recomputation
-    const char* Hint;
+    const char* Design;  // caption at design time
     int Width;
 };
 const TPanelSpec kPanels[spCount] = {
-    {"pnDistZ", "---.-- km", "---,-- km", "Distanz", 80},
-    {"pnRideTimeZ", "--:--:-- h", "--:--:-- h", "Fahrzeit", 80},
-    {"pnAveSpeedZ", "--.- km/h", "--,- km/h", "Durchschnittsgeschwindigkeit", 76},
-    {"pnUphillZ", "---- Hm", "---- hm", "Gesamthöhenmeter", 66},
-    {"pnAveVUphillZ", "---- Hm/h", "---- hm/h", "Durchschnittliche Steigrate", 76},
-    {"pnAveHRZ", "--- bpm", "--- bpm", "Durchschnittspuls", 66},
-    {"pnAvePowerZ", "--- W", "--- W", "Durchschnittsleistung", 58},
-    {"pnAveSlopeZ", "--.- %", "--,- %", "Durchschnittliche Steigung", 58},
-    {"pnMaxHRZ", "--- bpm", "--- bpm", "Maximaler Puls", 66},
-    {"pnMaxPowerZ", "--- W", "--- W", "Maximale Leistung", 58},
-    {"pnMaxSlopeZ", "--.- %", "--,- %", "Maximale Steigung", 58},
+    {"pnDistZ", "---.-- km", 80},   {"pnRideTimeZ", "--:--:-- h", 80}, {"pnAveSpeedZ", "--.- km/h", 76},
+    {"pnUphillZ", "---- Hm", 66},   {"pnAveVUphillZ", "---- Hm/h", 76}, {"pnAveHRZ", "--- bpm", 66},
+    {"pnAvePowerZ", "--- W", 58},   {"pnAveSlopeZ", "--.- %", 58},     {"pnMaxHRZ", "--- bpm", 66},
+    {"pnMaxPowerZ", "--- W", 58},   {"pnMaxSlopeZ", "--.- %", 58},
 };
+
+// Hints with line breaks as the tool tips show them.
+QString OnScreen(const QString& hint)
+{
+    return QString(hint).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 const char* kRowNames[3] = {"pnGraphData", "pnGraphDataAdd1", "pnGraphDataAdd2"};
 const char* kSuffix[3] = {"", "Add1", "Add2"};
 const char* kRowCaption[3] = {"Referenz", "Vergleich 1", "Vergleich 2"};
@@ -61,7 +59,7 @@ TStatisticsRows::TStatisticsRows(QWidget* parent) : QFrame(parent)
             }
             auto* l = new QLabel(QString::fromUtf8(kPanels[p].Design), r.Row);
             l->setObjectName(QString::fromLatin1(kPanels[p].Name) + QLatin1String(kSuffix[s]));
-            l->setToolTip(QString::fromUtf8(kPanels[p].Hint));
+            l->setToolTip(PanelTitle(static_cast<TStatPanel>(p)));
             l->setAlignment(Qt::AlignCenter);
             l->setFrameShape(QFrame::StyledPanel);
             l->setFrameShadow(QFrame::Sunken);
@@ -78,10 +76,22 @@ TStatisticsRows::TStatisticsRows(QWidget* parent) : QFrame(parent)
 
 void TStatisticsRows::ResetRow(int slot)
 {
-    for (int p = 0; p < spCount; ++p) {
-        Rows[slot].Panels[p]->setText(QString::fromUtf8(kPanels[p].Placeholder));
-        Rows[slot].Panels[p]->setToolTip(QString::fromUtf8(kPanels[p].Hint));
-    }
+    ShowRow(slot, FailedRowTexts());
+}
+
+void TStatisticsRows::ShowRow(int slot, const TRowTexts& texts)
+{
+    for (int p = 0; p < spCount; ++p)
+        if (texts[p])
+            ShowPanel(slot, static_cast<TStatPanel>(p), *texts[p]);
+}
+
+void TStatisticsRows::ShowPanel(int slot, TStatPanel panel, const TPanelText& text)
+{
+    QLabel* l = Rows[slot].Panels[panel];
+    l->setText(text.Text);
+    if (!text.Hint.isEmpty())
+        l->setToolTip(OnScreen(text.Hint));
 }
 
 void TStatisticsRows::ShowRows(int rows, bool add1, bool add2)

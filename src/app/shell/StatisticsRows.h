@@ -7,13 +7,13 @@
 #include <QLabel>
 #include <array>
 
+#include "app/slots/StatisticsTexts.h"
+
 namespace shell {
 
 // The value panels of a row, in row order.
-enum TStatPanel {
-    spDist, spRideTime, spAveSpeed, spUphill, spAveVUphill, spAveHR, spAvePower, spAveSlope,
-    spMaxHR, spMaxPower, spMaxSlope, spCount
-};
+using ::TStatPanel;
+using enum ::TStatPanel;
 
 struct TStatisticsRow {
     QFrame* Row = nullptr;
@@ -29,6 +29,10 @@ public:
     std::array<TStatisticsRow, 3> Rows;
     // Placeholders and plain hints of one row.
     void ResetRow(int slot);
+    // The texts and hints of a row; a panel without text keeps what it shows,
+    // one without hint its hint.
+    void ShowRow(int slot, const TRowTexts& texts);
+    void ShowPanel(int slot, TStatPanel panel, const TPanelText& text);
     // Height of rows * one row; the comparison rows follow their flags.
     void ShowRows(int rows, bool add1, bool add2);
     int RowHeight() const { return rowHeight_; }

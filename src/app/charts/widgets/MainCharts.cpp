@@ -257,9 +257,19 @@ TSlotSeriesResult TMainCharts::RefillRefHeartRate(const THacBase& hac, const TCh
     return FollowShownTours();
 }
 
-void TMainCharts::RefillPowerSeries(int slot, const THacBase& hac) {
-    FillPowerSeries(hac, set_.Series(ctPower, slot));
-    if (slot == SlotRef) FillPowerTrend(hac, set_.Series(ctPower, sr::PowerRefTrend));
+void TMainCharts::RefillPowerSeries(int slot, const THacBase& hac, const TChartSeriesOptions& options) {
+    TChartSeries& power = set_.Series(ctPower, slot);
+    const double shift = SeriesShiftOffset(power, hac);
+    if (slot == SlotRef) {
+        TChartSeries& trend = set_.Series(ctPower, sr::PowerRefTrend);
+        FillPowerTrend(hac, trend);
+        ShiftSeries(trend, shift);
+    }
+    if (slot != SlotRef && options.RefTrendLines && options.AddTrendLines)
+        FillPowerTrend(hac, power);
+    else
+        FillPowerSeries(hac, power);
+    ShiftSeries(power, shift);
     Redraw();
 }
 

@@ -69,8 +69,10 @@ public:
                                              const TChartSeriesOptions& Options);
     // Reference: zone-coloured heart rate and its trend (new zones, filter).
     TSlotSeriesResult RefillRefHeartRate(const THacBase& HacBase, const TChartSeriesOptions& Options);
-    // A rider's weight changed: power series (the reference also its trend).
-    void RefillPowerSeries(int Slot, const THacBase& HacBase);
+    // A rider's weight changed: the power series (the reference also its
+    // trend, a comparison tour as trend or plain per Options) keep their
+    // moved km position.
+    void RefillPowerSeries(int Slot, const THacBase& HacBase, const TChartSeriesOptions& Options);
     // "gefilterte Pulswerte" was switched and the reference samples filtered
     // again: refills the heart-rate series of the loaded slots (Tours[i] null
     // for a slot not loaded) and keeps each slot's heart-rate curve at its
