@@ -22,11 +22,14 @@
 #include "app/slots/LoadCommands.h"
 #include "app/slots/TourSlots.h"
 
+class QMenu;
 class QTabWidget;
 class QTimer;
+class TChartInteraction;
 class TMainCharts;
 
 namespace shell {
+class TChartInfoWindows;
 class TInfoPage;
 class TStatisticsRows;
 class TStatusBar;
@@ -193,4 +196,28 @@ private:
     bool settingsSaved_ = false;
     bool applyingViews_ = false;  // the program itself sets view switches
     int busyDepth_ = 0;
+
+    // --- chart interaction (MainFormInteraction.cpp) -------------------------
+public:
+    TChartInteraction* Interaction() const { return interaction_; }
+    shell::TChartInfoWindows* ChartInfoWindows() const { return infoWindows_; }
+    QMenu* ChartMenu() const { return chartMenu_; }
+
+private:
+    // Creates the mouse handling of the charts, its windows and the chart
+    // menu, and connects the commands of zooming, moving and the crosshair.
+    void ConnectChartInteraction();
+    // Zoom and panning follow the command states.
+    void ApplyChartInteractionStates(const shell::TSystemState& State);
+    void ApplySnapTarget();
+    // The rider panel of a grabbed curve stands out.
+    void HighlightRiderPanel(int Slot, bool On);
+    // Mouse moves outside the charts: the grab abandon check, and the
+    // additional information window goes.
+    void MouseMovedOutsideCharts(Qt::MouseButtons Buttons);
+
+    TChartInteraction* interaction_ = nullptr;
+    shell::TChartInfoWindows* infoWindows_ = nullptr;
+    QMenu* chartMenu_ = nullptr;
+    std::array<QString, 3> riderPanelStyles_;
 };
