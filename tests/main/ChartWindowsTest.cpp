@@ -179,8 +179,9 @@ TEST_F(ChartWindowsTest, AdditionalInformationFollowsThePointer)
     const QImage shot = Shot(QStringLiteral("addinfo.png"));
     EXPECT_GT(CountColour(shot, InWindow(window), qRgb(242, 225, 13)), 128 * 40) << "hint colour";
 
-    // Near the top left corner it gives way to the top right one.
-    Move(ctHR, QPoint(150, 20));
+    // Near the top left corner it gives way to the top right one; a move
+    // over the window itself reaches the chart below it.
+    Send(const_cast<TPanelHint*>(window), QEvent::MouseMove, QPoint(60, 20), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(window->pos(), window->PlacementFor(QPoint(Plot(ctHR)->width() - 128 - 1, 0)).topLeft());
     EXPECT_GT(window->x(), Plot(ctHR)->width() / 2);
     // Over another chart it is built anew there.

@@ -18,20 +18,25 @@ TValueRange ZoomAbout(const TValueRange& r, double c, double factor) {
     return AxisPair(lower, lower + wNew);
 }
 
-std::optional<TValueRange> WheelZoomKm(const TValueRange& r, double c, int delta, double refTourLength) {
+namespace {
+
+// Zooming in stops below MinWidth, zooming out beyond MaxWidth.
+std::optional<TValueRange> WheelZoom(const TValueRange& r, double c, int delta, double minWidth, double maxWidth) {
     const double w = r.Upper - r.Lower;
     if (w <= 0) return std::nullopt;
-    if (w < 0.1 && delta > 0) return std::nullopt;
-    if (w > 10 * refTourLength && delta < 0) return std::nullopt;
+    if (w < minWidth && delta > 0) return std::nullopt;
+    if (w > maxWidth && delta < 0) return std::nullopt;
     return ZoomAbout(r, c, WheelFactor(delta));
 }
 
+}  // namespace
+
+std::optional<TValueRange> WheelZoomKm(const TValueRange& r, double c, int delta, double refTourLength) {
+    return WheelZoom(r, c, delta, 0.1, 10 * refTourLength);
+}
+
 std::optional<TValueRange> WheelZoomValue(const TValueRange& r, double c, int delta, double dataSpan) {
-    const double w = r.Upper - r.Lower;
-    if (w <= 0) return std::nullopt;
-    if (w < 10 && delta > 0) return std::nullopt;
-    if (w > 10 * dataSpan && delta < 0) return std::nullopt;
-    return ZoomAbout(r, c, WheelFactor(delta));
+    return WheelZoom(r, c, delta, 10, 10 * dataSpan);
 }
 
 namespace {
