@@ -34,6 +34,24 @@ void BM_LoadThreeDayTours(benchmark::State& state)
 }
 BENCHMARK(BM_LoadThreeDayTours)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// ShowRefTour of a loaded 24-hour reference tour: every series of the four
+// charts, the summary page with the 85 kg reference rider, the marker rows
+// and the difficulty stars with their climb rating.
+void BM_ShowRefTour(benchmark::State& state)
+{
+    TBenchWindow& b = Bench();
+    TTourSlots& tours = b.Window->Slots();
+    tours.DoLoadRefTUR(b.Files[0], false);
+    b.Window->Actions()[shell::TCmd::Cat]->setChecked(true);
+    for (auto _ : state) {
+        tours.ShowRefTour();
+        benchmark::DoNotOptimize(tours.LoadState);
+    }
+    if (tours.LoadState != 10)
+        state.SkipWithError("the reference tour did not load");
+}
+BENCHMARK(BM_ShowRefTour)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 // A replot of the four charts with the three tours and all their curves.
 void BM_ReplotFourCharts(benchmark::State& state)
 {

@@ -101,6 +101,7 @@ void TfrmMain::BuildWindow()
     chartPage->addWidget(stats_);
     charts_ = new TMainCharts(tsChart_);
     chartPage->addWidget(charts_, 1);
+    BuildClimbBar();
     pcMain_->addTab(tsChart_, QStringLiteral("Grafik und Auswertung"));
     pcMain_->setCurrentWidget(tsChart_);
     v->addWidget(pcMain_, 1);

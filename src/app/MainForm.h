@@ -19,13 +19,16 @@
 #include "app/shell/StartUp.h"
 #include "app/shell/WindowSettings.h"
 #include "app/slots/FileNavigation.h"
+#include "app/slots/Climbs.h"
 #include "app/slots/LoadCommands.h"
+#include "app/slots/SummaryPage.h"
 #include "app/slots/TourSlots.h"
 
 class QMenu;
 class QTabWidget;
 class QTimer;
 class TChartInteraction;
+class TClimbCategoryBar;
 class TMainCharts;
 
 namespace shell {
@@ -126,6 +129,15 @@ public:
     void ShowError(const QString& Text) override;
     void ShowWarning(const QString& Text) override;
 
+    // --- summary page and climbs (MainFormClimbs.cpp) --------------------------
+    // "Bergkateg.": rates the climbs in view and draws the category bar.
+    void ShowClimbCategories(bool Draw);
+    // actFindNextSlope "->Anstieg" (F5).
+    void FindNextSlopeExecute();
+    const std::vector<TClimb>& Climbs() const { return climbs_; }
+    TClimbCategoryBar* ClimbBar() const { return climbBar_; }
+    shell::TInfoPage* InfoPage() const { return infoPage_; }
+
     // --- commands ------------------------------------------------------------
     void SaveScriptExecute();
     void OpenRecentFile(const QString& Path);
@@ -148,6 +160,8 @@ private:
     void DeferredStartUp();
     void RangeRefilter();
     void ApplyChartVisibility();
+    void BuildClimbBar();
+    void ZoomToClimb(const TClimbZoom& Zoom);
     void ApplyChartOptions();
     void LayoutStatusPanels();
     void ShowHintInStatusBar(const QString& Hint);
@@ -187,6 +201,10 @@ private:
     QTabWidget* pcMain_ = nullptr;
     QWidget* tsChart_ = nullptr;
     TMainCharts* charts_ = nullptr;
+    TClimbCategoryBar* climbBar_ = nullptr;
+    std::vector<TClimb> climbs_;  // the last rating run, in tour order
+    TSummaryPage summaryPage_;
+    bool climbZoomBusy_ = false;  // a climb zoom changes the axes
     QTimer* tmOpen_ = nullptr;
 
     bool firstIdlePending_ = true;

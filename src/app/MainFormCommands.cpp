@@ -312,21 +312,6 @@ void TfrmMain::SetProfileTitle(const QString& Title)
     charts_->SetChartTitle(ctMain, Title, true);
 }
 
-void TfrmMain::FillSummaryPage()
-{
-    // Not yet the summary values: only the title bar names the tour and the
-    // rider strip shows the reference energy.
-    const TTourInfo& t = slots_->Ref().TourInfo;
-    infoPage_->pnTitle->setText(IsBlankName(t.TourName) ? slottext::NoTourName
-                                                        : QString::fromStdString(EnsureUtf8(t.TourName)));
-    SetEnergyLabel(TSlotId::Ref, TTourSlots::EnergyText(t.dCED), TTourSlots::EnergyHint(t.dCED));
-}
-
-void TfrmMain::ShowDifficultyStars()
-{
-    // Not yet: the climbs are not rated, so there are no stars to show.
-}
-
 bool TfrmMain::IsMaxToggleDown(TSlotId Slot) const
 {
     return whatIf_->Riders[SlotIndex(Slot)].btnMax->isChecked();

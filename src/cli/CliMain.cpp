@@ -8,6 +8,7 @@
 #include "cli/TourEvaluation.h"
 #include "cli/TourJson.h"
 #include "cli/TourSummary.h"
+#include "app/slots/PageEvaluation.h"
 #include "data/TextCodec.h"
 #include "calc/ExtractTURFile.h"
 
@@ -79,6 +80,7 @@ int RunCli(const std::vector<std::string>& Args, std::ostream& Out, std::ostream
         Err << kJoggingRefusal << '\n';
         return CliExitReadError;
     }
-    Out << TourSummaryText(tour.HacBase, tour.TourInfo, tour.BikerInfo);
+    const TTourPage page(tour.HacBase, tour.TourInfo, tour.BikerInfo, QLocale(QLocale::German, QLocale::Germany));
+    Out << TourSummaryText(tour.HacBase, tour.TourInfo, tour.BikerInfo, page.Evaluation);
     return CliExitOk;
 }

@@ -41,6 +41,7 @@ ordered_json SummaryJson(const TPageEvaluation& e) {
         {"starsLine2", Utf8(e.Stars.Line2)},
         {"categoryHint", Utf8(p.CategoryHint)},
         {"notes", Utf8(p.Notes)},
+        {"sampleInterval", Utf8(p.SampleInterval)},
     };
 }
 
@@ -77,16 +78,9 @@ ordered_json TourEvaluationJson(const std::string& fileName, const std::optional
         return result;
     }
 
-    // The profile and slope series as the profile chart holds them, unzoomed.
-    TChartSet set;
-    BuildRefSeries(set, hac, tour, biker, TChartSeriesOptions{}, DefaultRiderMaxPuls, DefaultRiderRuhepuls,
-                   THRChartWishes{});
-    const TChartSeries& profile = set.Series(ctMain, sr::Profile);
-    const TChartSeries& slope = set.Series(ctMain, sr::SlopeRef);
-    const TValueRange km = FullKmRange(set).value_or(TValueRange{0, 1});
     // The window shows German numbers whatever the system's locale.
-    const QLocale german(QLocale::German, QLocale::Germany);
-    const TPageEvaluation e = EvaluateSummaryPage(hac, tour, biker, profile, slope, km.Lower, km.Upper, german);
+    const TTourPage page(hac, tour, biker, QLocale(QLocale::German, QLocale::Germany));
+    const TPageEvaluation& e = page.Evaluation;
 
     result["summary"] = SummaryJson(e);
     result["referenceCED"] = e.Page.ReferenceCED ? Number(*e.Page.ReferenceCED) : ordered_json(nullptr);

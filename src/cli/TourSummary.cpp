@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/GermanFormat.h"
-#include "data/SampleInterval.h"
+#include "app/slots/DisplayText.h"
 #include "data/TextCodec.h"
 
 namespace {
@@ -40,46 +40,44 @@ void Row(std::ostringstream& out, const std::string& label, const std::string& v
 
 }  // namespace
 
-std::string TourSummaryText(const THacBase& HacBase, const TTourInfo& TourInfo, const TBikerInfo& BikerInfo) {
+std::string TourSummaryText(const THacBase& HacBase, const TTourInfo& TourInfo, const TBikerInfo& BikerInfo,
+                            const TPageEvaluation& Evaluation) {
+    // Whatever the window's summary page shows is taken from its texts, so
+    // that the terminal and the window never disagree.
     const TTourInfo& t = TourInfo;
+    const TSummaryPage& page = Evaluation.Page;
+    const auto text = [](const QString& q) { return q.toStdString(); };
     std::ostringstream out;
     out << OrDash(Win1252ToUtf8(t.TourName)) << "\n\n";
 
-    Row(out, "Datum", WeekdayNameDe(t.StartTime) + ", " + FormatDateGerman(t.StartTime));
-    Row(out, "Start", FormatTimeHMS(t.StartTime) + " Uhr in " + OrDash(Win1252ToUtf8(t.StartPlace)));
-    Row(out, "Ziel", FormatTimeHMS(t.EndTime) + " Uhr in " + OrDash(Win1252ToUtf8(t.EndPlace)));
-    Row(out, "Strecke", FormatFixedDe(t.dDistance, 2) + " km");
-    Row(out, "Höhenmeter", FormatFixedDe(t.dNetUphillAltDiff, 0) + " hm");
+    Row(out, "Datum", text(page.TourDate));
+    Row(out, "Start", text(page.StartClock) + " in " + OrDash(Win1252ToUtf8(t.StartPlace)));
+    Row(out, "Ziel", text(page.StopClock) + " in " + OrDash(Win1252ToUtf8(t.EndPlace)));
+    Row(out, "Strecke", text(page.Distance));
+    Row(out, "Höhenmeter", text(page.Uphill));
     Row(out, "Ø Steigung", FormatFixedDe(t.dAveSlope, 1) + " %");
 
-    const TDateTime total = DurationBetween(t.StartTime, t.EndTime);
-    const TDateTime pauseTime = total - t.NetRideTime;
-    Row(out, "Fahrzeit (netto)", FormatDurationDe(t.NetRideTime) + " h");
-    Row(out, "Pausenzeit", FormatDurationDe(pauseTime) + " h");
-    Row(out, "Gesamtzeit", FormatDurationDe(total) + " h");
-    if (const std::string interval = SampleIntervalText(t); !interval.empty()) out << interval << '\n';
-    Row(out, "Ø Geschwindigkeit", FormatFixedDe(t.dAveSpeed, 1) + " km/h");
+    Row(out, "Fahrzeit (netto)", text(page.RideTime));
+    Row(out, "Pausenzeit", text(page.PauseDuration));
+    Row(out, "Gesamtzeit", text(page.TotalTime));
+    if (!page.SampleInterval.isEmpty()) out << text(page.SampleInterval) << '\n';
+    Row(out, "Ø Geschwindigkeit", text(page.AveSpeed));
     Row(out, "Höhenmeter pro Std.", FormatFixedDe(t.dAltPerHour, 0) + " hm/h");
 
-    bool anyTemp = false;
-    double minTemp = 0, maxTemp = 0;
-    for (const THacSet& s : HacBase) {
-        if (!s.TempValid) continue;
-        minTemp = anyTemp ? std::min(minTemp, s.dTemperature) : s.dTemperature;
-        maxTemp = anyTemp ? std::max(maxTemp, s.dTemperature) : s.dTemperature;
-        anyTemp = true;
-    }
-    if (anyTemp) {
-        Row(out, "Ø Temperatur", FormatFixedDe(t.dAveTemperature, 1) + " °C");
-        Row(out, "Min. Temperatur", FormatFixedDe(minTemp, 1) + " °C");
-        Row(out, "Max. Temperatur", FormatFixedDe(maxTemp, 1) + " °C");
+    if (page.Temperatures.Valid) {
+        const QLocale german(QLocale::German, QLocale::Germany);
+        Row(out, "Ø Temperatur", text(page.Temperature));
+        Row(out, "Min. Temperatur", text(TemperatureText(page.Temperatures.Min, german)) + " °C");
+        Row(out, "Max. Temperatur", text(TemperatureText(page.Temperatures.Max, german)) + " °C");
     } else {
         Row(out, "Temperatur", "keine gültigen Messwerte");
     }
     Row(out, "Ø Puls", fmt::format("{} bpm", t.AveHeartRate));
     Row(out, "Ø Leistung", FormatFixedDe(t.dAvePower, 0) + " W");
-    Row(out, "Energieverbrauch",
-        FormatFixedDe(t.dCED, 0) + " kJ = " + FormatFixedDe(t.dCED / KJPerKcal, 0) + " kcal");
+    Row(out, "Energieverbrauch", text(page.Energy) + " " + text(page.EnergyHint));
+    const TDifficultyStars& stars = Evaluation.Stars;
+    const std::string starLines = text(stars.Line1) + (stars.Line2.isEmpty() ? "" : " " + text(stars.Line2));
+    Row(out, "Schwierigkeit", starLines + " (" + text(page.CategoryHint) + ")");
 
     const std::string rider = Win1252ToUtf8(BikerInfo.FirstName) + " " + Win1252ToUtf8(BikerInfo.LastName);
     Row(out, "Fahrer", OrDash(rider) + fmt::format(", {} kg + {} kg Material", BikerInfo.BikerWeight,
@@ -90,7 +88,7 @@ std::string TourSummaryText(const THacBase& HacBase, const TTourInfo& TourInfo, 
     if (!stops.empty()) {
         out << fmt::format("{:>9}  {:>8}  {}\n", "km", "Dauer", "Art");
         for (const TStopLine& s : stops)
-            out << fmt::format("{:>9}  {:>8}  {}\n", FormatFixedDe(s.Distance, 2), FormatDurationDe(s.Duration),
+            out << fmt::format("{:>9}  {:>8}  {}\n", FormatFixedDe(s.Distance, 2), FormatDurationHMS(s.Duration),
                                s.IsPause ? "Pause" : "Kurzstopp");
     }
 
@@ -102,7 +100,7 @@ std::string TourSummaryText(const THacBase& HacBase, const TTourInfo& TourInfo, 
         for (const THacSet& s : HacBase)
             if (!s.MarkerText.empty())
                 out << fmt::format("{:>9}  {:>8}  {}\n", FormatFixedDe(s.dMarkerDistance, 2),
-                                   FormatDurationDe(s.MarkerTime), Win1252ToUtf8(s.MarkerText));
+                                   FormatDurationHMS(s.MarkerTime), Win1252ToUtf8(s.MarkerText));
     }
 
     out << "\nNotizen\n";

@@ -167,6 +167,15 @@ std::string FormatTimeHMS(TDateTime value) {
     return fmt::format("{:02}:{:02}:{:02}", t.hour, t.min, t.sec);
 }
 
+std::string FormatDurationHMS(TDateTime duration) {
+    if (!std::isfinite(duration)) return "--:--:--";
+    const bool negative = duration < 0;
+    const double d = std::fabs(duration);
+    const TDecodedTime t = DecodeTime(d);
+    const int64_t hours = static_cast<int64_t>(std::floor(d)) * 24 + t.hour;
+    return fmt::format("{}{:02}:{:02}:{:02}", negative ? "-" : "", hours, t.min, t.sec);
+}
+
 std::string FormatDateGerman(TDateTime value) {
     const TDecodedDate d = DecodeDate(value);
     return fmt::format("{:02}.{:02}.{:04}", d.day, d.month, d.year);

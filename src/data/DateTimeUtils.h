@@ -56,5 +56,9 @@ std::optional<TDateTime> TryStrToDateTimeGerman(std::string_view text);
 
 // "hh:mm:ss" of the time-of-day part (the long time format).
 std::string FormatTimeHMS(TDateTime value);
+// "hh:mm:ss" of a duration: the hours go beyond 24 instead of dropping whole
+// days (a ride of 25 hours is "25:00:00"); a negative duration has a minus.
+// Below one day the same text as FormatTimeHMS.
+std::string FormatDurationHMS(TDateTime duration);
 // "dd.mm.yyyy" (the German short date format).
 std::string FormatDateGerman(TDateTime value);

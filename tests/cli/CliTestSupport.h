@@ -1,6 +1,7 @@
 #pragma once
 // Runs rovanta-cli in-process on TUR files written to a private temp folder.
 #include <filesystem>
+#include <unistd.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,8 +31,9 @@ class CliFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               (std::string("rovanta_cli_") + info->test_suite_name() + "_" + info->name());
+        // The process id keeps runs of the same test from different builds apart.
+        dir_ = std::filesystem::temp_directory_path() / (std::string("rovanta_cli_") + info->test_suite_name() + "_" +
+                                                         info->name() + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }

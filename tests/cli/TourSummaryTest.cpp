@@ -30,16 +30,13 @@ TEST(GermanFormat, FixedPointWithDecimalComma) {
     for (const auto& c : cases) EXPECT_EQ(FormatFixedDe(c.Value, c.Decimals), c.Text) << c.Value;
 }
 
-TEST(GermanFormat, DurationsAndWeekdays) {
+TEST(GermanFormat, DurationsKeepTheirHoursBeyondADay) {
     const struct { double Seconds; const char* Text; } durations[] = {
         {0, "00:00:00"}, {20, "00:00:20"}, {3661, "01:01:01"}, {90020, "25:00:20"}, {-2400, "-00:40:00"},
     };
-    for (const auto& c : durations) EXPECT_EQ(FormatDurationDe(Secs(c.Seconds)), c.Text) << c.Seconds;
+    for (const auto& c : durations) EXPECT_EQ(FormatDurationHMS(Secs(c.Seconds)), c.Text) << c.Seconds;
     // 20 s as a fraction of a day is not exact; it must not show as 19 s.
-    EXPECT_EQ(FormatDurationDe(Secs(20) * 3 - Secs(40)), "00:00:20");
-
-    const char* week[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
-    for (int d = 0; d < 7; ++d) EXPECT_EQ(WeekdayNameDe(Date(2024, 6, 2 + d) + 0.75), week[d]) << d;
+    EXPECT_EQ(FormatDurationHMS(Secs(20) * 3 - Secs(40)), "00:00:20");
 }
 
 struct SummaryRecords {
@@ -83,14 +80,20 @@ struct SummaryRecords {
     }
 };
 
+// The summary as the command prints it: with the page of the same records.
+std::string SummaryOf(const SummaryRecords& r) {
+    const TTourPage page(r.Hac, r.Tour, r.Biker, QLocale(QLocale::German, QLocale::Germany));
+    return TourSummaryText(r.Hac, r.Tour, r.Biker, page.Evaluation);
+}
+
 TEST(TourSummary, ValuesInGermanNotation) {
     const SummaryRecords r;
-    const std::string text = TourSummaryText(r.Hac, r.Tour, r.Biker);
+    const std::string text = SummaryOf(r);
     EXPECT_EQ(text.substr(0, text.find('\n')), "Über den Paß");
     const struct { const char* Label; const char* Value; } rows[] = {
-        {"Datum", "Sonntag, 02.06.2024"},
-        {"Start", "08:05:09 Uhr in Bad Reichenhall"},
-        {"Ziel", "12:05:09 Uhr in Königssee"},
+        {"Datum", "So, 02.06.2024"},
+        {"Start", "08:05:09 h in Bad Reichenhall"},
+        {"Ziel", "12:05:09 h in Königssee"},
         {"Strecke", "1234,50 km"},
         {"Höhenmeter", "1235 hm"},
         {"Ø Steigung", "2,1 %"},
@@ -104,7 +107,7 @@ TEST(TourSummary, ValuesInGermanNotation) {
         {"Max. Temperatur", "21,0 °C"},
         {"Ø Puls", "142 bpm"},
         {"Ø Leistung", "187 W"},
-        {"Energieverbrauch", "4187 kJ = 1000 kcal"},
+        {"Energieverbrauch", "4187 kJ = 1000 kcal (1 kcal = 4,187 kJ)"},  // the page's 4,187 kJ
         {"Fahrer", "Jürgen Müller, 72 kg + 11 kg Material"},
     };
     for (const auto& row : rows) EXPECT_EQ(ValueOf(text, row.Label), row.Value) << row.Label;
@@ -112,7 +115,7 @@ TEST(TourSummary, ValuesInGermanNotation) {
 
 TEST(TourSummary, StopsMergedByDistanceThenMarkersAndNotes) {
     const SummaryRecords r;
-    const std::string text = TourSummaryText(r.Hac, r.Tour, r.Biker);
+    const std::string text = SummaryOf(r);
     const std::string expectedTail =
         "\n1 Pause(n) und 2 Kurzstopp(s)\n"
         "       km     Dauer  Art\n"
@@ -139,7 +142,7 @@ TEST(TourSummary, EmptyPartsAndLongRides) {
     r.Tour.TourName = "";
     r.Tour.NetRideTime = Secs(25 * 3600 + 20);
     r.Tour.EndTime = r.Tour.StartTime + Secs(26 * 3600);
-    const std::string text = TourSummaryText(r.Hac, r.Tour, r.Biker);
+    const std::string text = SummaryOf(r);
     EXPECT_EQ(text.substr(0, text.find('\n')), "–");
     EXPECT_EQ(ValueOf(text, "Fahrzeit (netto)"), "25:00:20 h");
     EXPECT_EQ(ValueOf(text, "Pausenzeit"), "00:59:40 h");
@@ -159,9 +162,9 @@ TEST_F(SummaryCommand, ReadsAndSummarisesATour) {
     const TCliRun run = RunCliCaptured({"summary", Write(tourFile)});
     ASSERT_EQ(run.Status, CliExitOk) << run.Err;
     EXPECT_TRUE(run.Err.empty());
-    EXPECT_EQ(ValueOf(run.Out, "Datum"), "Freitag, 07.06.2024");
-    EXPECT_EQ(ValueOf(run.Out, "Start"), "10:15:00 Uhr in Start");
-    EXPECT_EQ(ValueOf(run.Out, "Ziel"), "10:34:40 Uhr in Ziel");  // 59 samples of 20 s
+    EXPECT_EQ(ValueOf(run.Out, "Datum"), "Fr, 07.06.2024");
+    EXPECT_EQ(ValueOf(run.Out, "Start"), "10:15:00 h in Start");
+    EXPECT_EQ(ValueOf(run.Out, "Ziel"), "10:34:40 h in Ziel");  // 59 samples of 20 s
     EXPECT_EQ(ValueOf(run.Out, "Strecke"), "10,20 km");
     EXPECT_EQ(ValueOf(run.Out, "Ø Puls"), "140 bpm");
     EXPECT_EQ(ValueOf(run.Out, "Ø Geschwindigkeit"), "36,0 km/h");
@@ -203,9 +206,9 @@ TEST_F(SummaryCommand, DatesBefore1900) {
     tourFile.DurationLine = "3600";
     const TCliRun run = RunCliCaptured({"summary", Write(tourFile)});
     ASSERT_EQ(run.Status, CliExitOk) << run.Err;
-    EXPECT_EQ(ValueOf(run.Out, "Datum"), "Dienstag, 01.01.1850");
-    EXPECT_EQ(ValueOf(run.Out, "Start"), "10:00:00 Uhr in Start");
-    EXPECT_EQ(ValueOf(run.Out, "Ziel"), "11:00:00 Uhr in Ziel");
+    EXPECT_EQ(ValueOf(run.Out, "Datum"), "Di, 01.01.1850");
+    EXPECT_EQ(ValueOf(run.Out, "Start"), "10:00:00 h in Start");
+    EXPECT_EQ(ValueOf(run.Out, "Ziel"), "11:00:00 h in Ziel");
     EXPECT_EQ(ValueOf(run.Out, "Gesamtzeit"), "01:00:00 h");
 }
 

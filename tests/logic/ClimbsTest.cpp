@@ -19,6 +19,16 @@ TEST(NearestPoint, FirstNotBelowOrTheOneBeforeWhenAtLeastAsNear) {
     EXPECT_EQ(NearestPointIndex(TChartSeries{}, 1.0), -1);
 }
 
+TEST(NearestPoint, VisibleIndexRangeIsThePointsInsideTheAxisRange) {
+    const TChartSeries s = Series({0, 1, 1, 2, 3}, {0, 0, 0, 0, 0});
+    const struct {
+        double min, max;
+        TIndexRange expected;
+    } cases[] = {{-1, 9, {0, 4}}, {0.5, 2, {1, 3}}, {1, 1, {1, 2}}, {1.1, 1.9, {}}, {4, 5, {}}, {-3, -1, {}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(VisibleIndexRange(s.Points, c.min, c.max), c.expected) << c.min << " .. " << c.max;
+}
+
 TEST(FindClimb, StartsAtFourPercentAndEndsBeforeTwoFallingPoints) {
     const struct {
         const char* name;

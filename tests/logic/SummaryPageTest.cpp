@@ -49,7 +49,8 @@ TEST(SummaryPage, BlankNameWholeDaysNotesAndNoTrustedTemperature) {
     for (THacSet& s : t.HacBase) s.TempValid = false;
     const TSummaryPage p = SummaryPageTexts(t.HacBase, t.TourInfo, t.BikerInfo, 0, German);
     EXPECT_EQ(p.Title.toStdString(), "<Tourname n.a.>");
-    EXPECT_EQ(p.RideTime.toStdString(), "02:03:04 h");  // the day is not shown
+    // A ride over a day keeps its hours instead of losing the day.
+    EXPECT_EQ(p.RideTime.toStdString(), "26:03:04 h");
     EXPECT_EQ(p.Notes.toStdString(), "Zeile 1\r\nZeile 2\r\n");
     // No trusted temperature: no minimum or maximum instead of 1000 and -273.15.
     EXPECT_FALSE(p.Temperatures.Valid);

@@ -21,7 +21,9 @@
 #include <qcustomplot.h>
 
 #include "app/MainForm.h"
+#include "app/charts/widgets/ClimbCategoryBar.h"
 #include "app/charts/widgets/MainCharts.h"
+#include "app/shell/InfoPage.h"
 #include "app/charts/ChartLayout.h"
 #include "app/settings/AppPaths.h"
 #include "app/settings/TurFileList.h"
@@ -494,6 +496,79 @@ TEST_F(MainFormTest, LayoutAtLaptopSizes)
         w->Pages()->setCurrentIndex(0);
         Shot(*w, QStringLiteral("layout-%1-info.png").arg(size.width()), size);
     }
+}
+
+// The reference tour's summary page, its stars and the category bar come
+// from the load; "->Anstieg" zooms onto the climbs in turn and wraps around.
+TEST_F(MainFormTest, SummaryPageStarsCategoryBarAndNextClimb)
+{
+    // Three hills of 2 km at 6 % on a flat ride (100 m per data set).
+    turgen::TurFileSpec tourFile;
+    tourFile.TourName = "Drei H\xFCgel";  // the file's Windows-1252
+    int altitude = 400;
+    for (int i = 0; i < 300; ++i) {
+        turgen::TurRecord r;
+        r.TimeSecs = i * 20;
+        r.Distance10m = i * 10;
+        const int phase = i % 100;
+        altitude += phase >= 40 && phase < 60 ? 6 : phase >= 60 && phase < 80 ? -6 : 0;
+        r.Altitude = static_cast<int16_t>(altitude);
+        r.HeartRate = 130;
+        r.Cadence = 80;
+        r.Temperature = 18;
+        tourFile.Records.push_back(r);
+    }
+    const QString path = Tours.filePath("huegel.tur");
+    turgen::WriteTurFile(QFile::encodeName(path).toStdString(), tourFile);
+    auto w = Start({path});
+    ASSERT_EQ(w->Slots().LoadState, 10);
+    EXPECT_EQ(w->InfoPage()->pnTitle->text(), QString::fromUtf8("Drei Hügel"));
+    EXPECT_EQ(w->InfoPage()->pnTourDate->text(), "Sa, 01.06.2024");
+    EXPECT_EQ(w->InfoPage()->lbDist->text(), "29,90 km");
+    EXPECT_FALSE(w->InfoPage()->lbSampleInterval->isVisible()) << "recorded at 20 s";
+
+    w->Actions()[TCmd::Cat]->setChecked(true);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    // One climb per hill, each 2 km at 6 % (at least 5 %): category 3.
+    ASSERT_EQ(w->ClimbBar()->Climbs().size(), 3u);
+    for (const TClimb& c : w->ClimbBar()->Climbs())
+        EXPECT_EQ(CategoryName(c.Category), "3");
+
+    const std::vector<TClimb> all = w->Climbs();
+    const TChartSeries& profile = w->Charts()->Series().Series(ctMain, sr::Profile);
+    for (int press = 0; press < 4; ++press) {
+        w->Actions()[TCmd::FindNextSlope]->trigger();
+        const TClimb& expected = all[static_cast<size_t>(press % 3)];
+        const TValueRange km = w->Charts()->KmRange();
+        EXPECT_DOUBLE_EQ(km.Lower, profile.Points[static_cast<size_t>(expected.StartIndex)].X) << press;
+        EXPECT_DOUBLE_EQ(km.Upper, profile.Points[static_cast<size_t>(expected.EndIndex)].X) << press;
+        EXPECT_DOUBLE_EQ(w->Charts()->Chart(ctMain)->yAxis->range().lower,
+                         profile.Points[static_cast<size_t>(expected.StartIndex)].Y - 10)
+            << press;
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+    // Zoomed onto one hill, the bar shows only that climb.
+    EXPECT_EQ(w->ClimbBar()->Climbs().size(), 1u);
+    Shot(*w, "climbs-chart.png");
+    w->Pages()->setCurrentIndex(0);
+    Shot(*w, "climbs-info.png");
+}
+
+// A tour recorded every 5 s says so on its summary page.
+TEST_F(MainFormTest, SummaryPageNamesARecordingIntervalOtherThanTwentySeconds)
+{
+    turgen::TurFileSpec tourFile = turgen::MakeSyntheticTour(400, 5);
+    for (size_t i = 0; i < tourFile.Records.size(); ++i)
+        tourFile.Records[i].TimeSecs = static_cast<int32_t>(i * 5);
+    const QString path = Tours.filePath("fuenf.tur");
+    turgen::WriteTurFile(QFile::encodeName(path).toStdString(), tourFile);
+    auto w = Start({path});
+    ASSERT_EQ(w->Slots().LoadState, 10);
+    w->Pages()->setCurrentIndex(0);
+    EXPECT_TRUE(w->InfoPage()->lbSampleInterval->isVisible());
+    EXPECT_EQ(w->InfoPage()->lbSampleInterval->text(), "Aufzeichnungsintervall: 5 s");
 }
 
 // A damaged comparison tour (no data sets) says nothing about the reference's

@@ -94,8 +94,10 @@ int main(int argc, char* argv[]) {
     std::vector<turgen::TurRecord> records;
     std::vector<turgen::TurMarker> markers;
     const auto km = [&] { return r.DistanceM / 1000; };
+    // The device ends a marker's name with ";": the charts and the marker
+    // list show the part before it.
     const auto marker = [&](const char* text, int secondsAfter) {
-        markers.push_back({r.Time + secondsAfter, w(text)});
+        markers.push_back({r.Time + secondsAfter, w(text) + ";"});
     };
     const auto temperature = [&] {
         // Warmer as the morning goes on, 0.65 °C colder per 100 m of height.

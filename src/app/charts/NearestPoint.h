@@ -12,3 +12,12 @@
 // never decrease (they are the samples' distances plus the slot's shift).
 int NearestPointIndex(const std::vector<TSeriesPoint>& Points, double X);
 inline int NearestPointIndex(const TChartSeries& Series, double X) { return NearestPointIndex(Series.Points, X); }
+
+// The points a chart shows for the bottom axis range [Min, Max]: the first
+// and the last index whose x lies in it; both -1 when none does.
+struct TIndexRange {
+    int First = -1;
+    int Last = -1;
+    bool operator==(const TIndexRange&) const = default;
+};
+TIndexRange VisibleIndexRange(const std::vector<TSeriesPoint>& Points, double Min, double Max);

@@ -116,6 +116,11 @@ TInfoPage::TInfoPage(QWidget* parent) : QWidget(parent) {
     pnTitle->setStyleSheet(QStringLiteral(
         "QLabel { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5A7FA8, stop:1 #3D5F86);"
         " color: white; border-radius: 3px; }"));
+    lbSampleInterval = new QLabel(pnTitle);
+    lbSampleInterval->setObjectName(QStringLiteral("lbSampleInterval"));
+    lbSampleInterval->setStyleSheet(QStringLiteral("QLabel { background:transparent; color:#FFFFFF; }"));
+    lbSampleInterval->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbSampleInterval->hide();
 
     pnTourDate = Value(QStringLiteral("pnTourDate"), QStringLiteral("--, --.--.----"));
     lbStartTime = Value(QStringLiteral("lbStartTime"), QStringLiteral("Start: --:--:-- h"), 9, false);
@@ -229,6 +234,8 @@ void TInfoPage::Clear() {
     tour_ = TTourInfo{};
     page_ = TSummaryPage{};
     pnTitle->setText(QStringLiteral("<Tourname n.a.>"));
+    lbSampleInterval->clear();
+    lbSampleInterval->hide();
     pnTourDate->setText(QStringLiteral("--, --.--.----"));
     lbStartTime->setText(QStringLiteral("Start: --:--:-- h"));
     lbStopTime->setText(QStringLiteral("Ziel:  --:--:-- h"));
@@ -258,6 +265,8 @@ void TInfoPage::ShowSummary(const TTourInfo& tour, const TSummaryPage& page, con
     minPauseTimeDiff_ = minPauseTimeDiff;
 
     pnTitle->setText(page.Title);
+    lbSampleInterval->setText(page.SampleInterval);
+    lbSampleInterval->setVisible(!page.SampleInterval.isEmpty());
     lbDist->setText(page.Distance);
     lbRideTime->setText(page.RideTime);
     lbRideTime->setToolTip(OnScreen(page.RideTimeHint));
@@ -339,6 +348,7 @@ void TInfoPage::ShowDetailFor(TInfoField field) {
 void TInfoPage::ArrangeInfoPage() {
     const int titleWidth = std::max(0, width() - 2 * PageMargin);
     pnTitle->setGeometry(PageMargin, PageMargin, titleWidth, TitleHeight);
+    lbSampleInterval->setGeometry(0, 0, std::max(0, titleWidth - 10), TitleHeight);
 
     // The seven panels spread over the title's width: the first at its left,
     // the last at its right, equal gaps between (narrow windows shrink the

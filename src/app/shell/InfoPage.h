@@ -34,6 +34,8 @@ public:
     explicit TInfoPage(QWidget* parent = nullptr);
 
     QLabel* pnTitle = nullptr;
+    // The recording interval of a tour not recorded at 20 s, in the title bar.
+    QLabel* lbSampleInterval = nullptr;
     QLabel* pnTourDate = nullptr;
     QLabel* lbStartTime = nullptr;
     QLabel* lbStopTime = nullptr;

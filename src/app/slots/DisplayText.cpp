@@ -21,4 +21,6 @@ QString TemperatureText(double value, const QLocale& locale) {
 
 QString TimeText(TDateTime value) { return QString::fromStdString(FormatTimeHMS(value)); }
 
+QString DurationText(TDateTime value) { return QString::fromStdString(FormatDurationHMS(value)); }
+
 QString TourText(const std::string& bytes) { return QString::fromStdString(Win1252ToUtf8(bytes)); }

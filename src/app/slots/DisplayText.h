@@ -14,7 +14,9 @@ QString FixedText(double Value, int Decimals, const QLocale& Locale = QLocale())
 // A temperature: one decimal of the value taken to at most 3 significant
 // digits.
 QString TemperatureText(double Value, const QLocale& Locale = QLocale());
-// hh:mm:ss of the time of day; a duration shows what lies beyond whole days.
+// hh:mm:ss of the time of day.
 QString TimeText(TDateTime Value);
+// hh:mm:ss of a duration, the hours going beyond 24.
+QString DurationText(TDateTime Value);
 // A text of the tour file (Windows-1252 bytes).
 QString TourText(const std::string& Bytes);

@@ -1,5 +1,8 @@
 #include "app/slots/PageEvaluation.h"
 
+#include "app/charts/ChartScaling.h"
+#include "app/charts/SeriesBuilders.h"
+#include "app/settings/RiderNames.h"
 #include "app/slots/MarkerListRows.h"
 
 TPageEvaluation EvaluateSummaryPage(const THacBase& hac, const TTourInfo& tour, const TBikerInfo& biker,
@@ -12,4 +15,12 @@ TPageEvaluation EvaluateSummaryPage(const THacBase& hac, const TTourInfo& tour, 
     e.Stars = DifficultyStars(e.Page.ReferenceCED, [&] { return e.Climbs; });
     e.MarkerRows = MarkerListRows(hac, tour, locale);
     return e;
+}
+
+TTourPage::TTourPage(const THacBase& hac, const TTourInfo& tour, const TBikerInfo& biker, const QLocale& locale) {
+    BuildRefSeries(Series, hac, tour, biker, TChartSeriesOptions{}, DefaultRiderMaxPuls, DefaultRiderRuhepuls,
+                   THRChartWishes{});
+    const TValueRange km = FullKmRange(Series).value_or(TValueRange{0, 1});
+    Evaluation = EvaluateSummaryPage(hac, tour, biker, Series.Series(ctMain, sr::Profile),
+                                     Series.Series(ctMain, sr::SlopeRef), km.Lower, km.Upper, locale);
 }

@@ -23,3 +23,17 @@ struct TPageEvaluation {
 TPageEvaluation EvaluateSummaryPage(const THacBase& HacBase, const TTourInfo& TourInfo, const TBikerInfo& BikerInfo,
                                     const TChartSeries& Profile, const TChartSeries& Slope, double KmMin,
                                     double KmMax, const QLocale& Locale = QLocale());
+
+// The page of a tour as the window shows it right after loading, unzoomed:
+// the profile chart's series built as the window builds them (the rider's
+// pulse values at their defaults) and everything the page derives from
+// them. The climbs point into Series, so the object stays where it is made.
+struct TTourPage {
+    TTourPage(const THacBase& HacBase, const TTourInfo& TourInfo, const TBikerInfo& BikerInfo,
+              const QLocale& Locale = QLocale());
+    TTourPage(const TTourPage&) = delete;
+    TTourPage& operator=(const TTourPage&) = delete;
+
+    TChartSet Series;
+    TPageEvaluation Evaluation;
+};

@@ -1,5 +1,7 @@
 #include "app/slots/SummaryPage.h"
 
+#include "data/SampleInterval.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -78,14 +80,17 @@ TSummaryPage SummaryPageTexts(const THacBase& hac, const TTourInfo& t, const TBi
     p.RiderWeight = int(biker.BikerWeight) + int(biker.MaterialWeight);
     p.Title = IsBlankName(t.TourName) ? slottext::NoTourName : TourText(t.TourName);
     p.Distance = FixedText(t.dDistance, 2, locale) + QStringLiteral(" km");
-    p.RideTime = TimeText(t.NetRideTime) + QStringLiteral(" h");
+    // Durations keep their hours beyond a day: a ride of 25 hours is not one
+    // of an hour.
+    p.RideTime = DurationText(t.NetRideTime) + QStringLiteral(" h");
 
-    const TDateTime total = t.EndTime - t.StartTime;
-    p.PauseTime = QStringLiteral("( ") + TimeText(total - t.NetRideTime) + QStringLiteral(" h )");
+    const TDateTime total = DurationBetween(t.StartTime, t.EndTime);
+    p.PauseDuration = DurationText(total - t.NetRideTime) + QStringLiteral(" h");
+    p.PauseTime = QStringLiteral("( ") + p.PauseDuration + QStringLiteral(" )");
+    p.TotalTime = DurationText(total) + QStringLiteral(" h");
     p.PauseTimeHint = QStringLiteral("insgesamt ") + QString::number(t.PauseCount) + QStringLiteral(" Pause(n) und ") +
                       QString::number(t.StillStands.size()) + QStringLiteral(" Kurzstopp(s)");
-    const QString totalText =
-        QStringLiteral("Gesamtfahrzeit (inkl. Pausen): ") + TimeText(total) + QStringLiteral(" h");
+    const QString totalText = QStringLiteral("Gesamtfahrzeit (inkl. Pausen): ") + p.TotalTime;
     p.RideTimeHint = QStringLiteral("Nettofahrzeit\r\n") + totalText;
     p.StartTimeHint = QStringLiteral("Startzeit der Touraufzeichnung\r\n") + totalText;
     p.StopTimeHint = QStringLiteral("Stoppzeit der Touraufzeichnung\r\n") + totalText;
@@ -94,8 +99,10 @@ TSummaryPage SummaryPageTexts(const THacBase& hac, const TTourInfo& t, const TBi
     p.Uphill = FixedText(t.dNetUphillAltDiff, 0, locale) + QStringLiteral(" hm");
     p.TourDate = WeekdayAbbreviation(t.StartTime) + QStringLiteral(", ") +
                  QString::fromStdString(FormatDateGerman(t.StartTime));
-    p.StartTime = QStringLiteral("Start: ") + TimeText(t.StartTime) + QStringLiteral(" h");
-    p.StopTime = QStringLiteral("Ziel:  ") + TimeText(t.EndTime) + QStringLiteral(" h");
+    p.StartClock = TimeText(t.StartTime) + QStringLiteral(" h");
+    p.StopClock = TimeText(t.EndTime) + QStringLiteral(" h");
+    p.StartTime = QStringLiteral("Start: ") + p.StartClock;
+    p.StopTime = QStringLiteral("Ziel:  ") + p.StopClock;
 
     try {
         const double ced = ReferenceRiderCED(hac, t, biker);
@@ -124,6 +131,7 @@ TSummaryPage SummaryPageTexts(const THacBase& hac, const TTourInfo& t, const TBi
                         QStringLiteral(" °C");
 
     p.Notes = IsBlankName(t.Notes) ? NoNotes : TourText(t.Notes);
+    p.SampleInterval = QString::fromStdString(SampleIntervalText(t));
     p.TimeChange = TimeChangeLimits(t.NetRideTime, timeChangeValue);
     return p;
 }

@@ -41,6 +41,8 @@ struct TSummaryPage {
     QString PauseTime, PauseTimeHint;  // lbPauseTime
     QString StartTime, StartTimeHint;  // lbStartTime
     QString StopTime, StopTimeHint;    // lbStopTime
+    // The plain figures inside those texts, for the terminal's summary.
+    QString StartClock, StopClock, PauseDuration, TotalTime;
     QString AveSpeed;  // pnAveSpeed
     QString Uphill;    // lbUphill
     QString TourDate;  // pnTourDate
@@ -53,6 +55,9 @@ struct TSummaryPage {
     QString Temperature, TemperatureHint;  // pnTemp
     TTemperatureRange Temperatures;
     QString Notes;  // reNote
+    // "Aufzeichnungsintervall: 5 s" for a tour not recorded at 20 s; empty
+    // for the usual 20 s.
+    QString SampleInterval;
     TTimeChangeLimits TimeChange;
 };
 
