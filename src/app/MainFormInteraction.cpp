@@ -94,6 +94,12 @@ void TfrmMain::ConnectChartInteraction()
     connect(interaction_, &TChartInteraction::PopupRequested, this,
             [this](TChartId, QPoint global) { chartMenu_->popup(global); });
 
+    // A button let go over the profile chart may end a drag that the
+    // category bar waited for.
+    connect(interaction_, &TChartInteraction::ButtonReleased, this, [this](TChartId chart) {
+        if (chart == ctMain && actions_[TCmd::Cat]->isChecked())
+            ShowClimbCategories(true);
+    });
     connect(A[TCmd::CommonZoom], &QAction::triggered, this, [this] { interaction_->CommonZoom(); });
     connect(A[TCmd::Undo], &QAction::triggered, this, [this] { interaction_->Undo(); });
     connect(A[TCmd::MoveMode], &QAction::toggled, this, [this](bool on) { interaction_->SetMoveMode(on); });
