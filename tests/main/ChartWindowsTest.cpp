@@ -241,6 +241,9 @@ TEST_F(ChartWindowsTest, MovedCurvesAreUndoneAndAnAbandonedGrabEmptiesTheList)
     drag(QPoint(40, 0));
     ASSERT_TRUE(w->Interaction()->Mover().Grabbed());
     EXPECT_TRUE(w->WhatIf()->Riders[1].Panel->styleSheet().contains(QStringLiteral("#F8C58B")));
+    w->Charts()->ReplotNow();
+    const QImage grabbed = Shot(QStringLiteral("grab.png"));
+    EXPECT_GT(CountColour(grabbed, InWindow(Plot(ctMain)), qRgb(0xFF, 0xFF, 0x00)), 200) << "the grabbed curve in yellow";
     Send(Plot(ctMain), QEvent::MouseButtonRelease, grab + QPoint(40, 0), Qt::RightButton, Qt::NoButton);
     QApplication::processEvents();
     EXPECT_FALSE(w->WhatIf()->Riders[1].Panel->styleSheet().contains(QStringLiteral("#F8C58B")));
