@@ -94,7 +94,6 @@ void TChartInteraction::OnMouseDownCharts(QObject* sender, QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     const Qt::MouseButtons held = event->buttons();
     buttons_ = held;
-    pressChart_ = chart;
     crosshair_.Start = crosshair_.Current = UnsetPoint;
     plot->setFocus(Qt::MouseFocusReason);
 
@@ -157,7 +156,6 @@ void TChartInteraction::OnMouseUpCharts(QObject* sender, QMouseEvent* event) {
             emit PopupRequested(id, charts_.Chart(id)->mapToGlobal(pos));
         }
     }
-    if (buttons_ == Qt::NoButton) pressChart_ = -1;
     emit ButtonReleased(id);
 }
 

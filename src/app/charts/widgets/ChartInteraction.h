@@ -104,7 +104,6 @@ private:
     bool wheelBusy_ = false;
 
     Qt::MouseButtons buttons_ = Qt::NoButton;  // held in a chart
-    int pressChart_ = -1;
     // Left-button drag zoom and right-button panning.
     bool zoomDrag_ = false;
     QPoint zoomStart_;
