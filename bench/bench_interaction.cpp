@@ -21,12 +21,14 @@ namespace {
 
 using namespace bench;
 
-// The three tours loaded, all four charts shown, on the chart page.
+// The three tours loaded, all four charts shown with the mountain
+// categories (every step of the cascade has work to do), on the chart page.
 TBenchWindow& Loaded()
 {
     TBenchWindow& b = Bench();
     static const bool once = [&b] {
         LoadThree(b);
+        b.Window->Actions()[shell::TCmd::Cat]->setChecked(true);
         for (shell::TCmd c : {shell::TCmd::ShowHR, shell::TCmd::ShowPower, shell::TCmd::ShowFitness})
             if (!b.Window->Actions()[c]->isChecked())
                 b.Window->Actions()[c]->trigger();
