@@ -4,78 +4,14 @@
 //   QT_QPA_PLATFORM=offscreen bench_main
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <qcustomplot.h>
 
-#include "app/MainForm.h"
+#include "MainWindowBench.h"
 #include "app/charts/widgets/MainCharts.h"
-#include "turgen/TurWriter.h"
 
 namespace {
 
-constexpr int DaySamples = 24 * 3600 / 20;
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_main";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
-// Boxes and questions answer themselves; nothing may block a benchmark.
-class TSilentBoxes : public IMessageSink {
-public:
-    void ShowMessage(TMessageKind, const QString&) override {}
-    bool Confirm(const QString&) override { return true; }
-    void SetStatusText(int, const QString&) override {}
-};
-
-struct TBenchWindow {
-    QTemporaryDir Config, Tours;
-    QString Files[3];
-    TSilentBoxes Boxes;
-    std::unique_ptr<TfrmMain> Window;
-
-    TBenchWindow()
-    {
-        qputenv("ROVANTA_CONFIG_DIR", Config.path().toUtf8());
-        for (int i = 0; i < 3; ++i) {
-            turgen::TurFileSpec tourFile = turgen::MakeSyntheticTour(DaySamples, 11 + i);
-            tourFile.TourName = "Tagestour " + std::to_string(i + 1);
-            Files[i] = Tours.filePath(QStringLiteral("tag%1.tur").arg(i + 1));
-            turgen::WriteTurFile(QFile::encodeName(Files[i]).toStdString(), tourFile);
-        }
-        Window = std::make_unique<TfrmMain>();
-        Window->SetMessageBoxes(&Boxes);
-        Window->resize(1280, 800);
-        Window->show();
-        Window->MyIdle();
-        QApplication::processEvents();
-    }
-};
-
-TBenchWindow& Bench()
-{
-    App();
-    static TBenchWindow bench;
-    return bench;
-}
-
-void LoadThree(TBenchWindow& b)
-{
-    TTourSlots& tours = b.Window->Slots();
-    tours.DoLoadRefTUR(b.Files[0], false);
-    tours.Ref().FileName = b.Files[0];
-    tours.DoLoadAdd1TUR(b.Files[1]);
-    tours.AssignAddFileName(TSlotId::Add1, b.Files[1]);
-    tours.DoLoadAdd2TUR(b.Files[2]);
-    tours.AssignAddFileName(TSlotId::Add2, b.Files[2]);
-    b.Window->UpdateSystemState();
-}
+using namespace bench;
 
 // Reading and computing the three tours, building every series of the four
 // charts and the command states: what a user waits for after "Öffnen".
@@ -136,11 +72,5 @@ BENCHMARK(BM_ReplotFourCharts)->Unit(benchmark::kMillisecond)->Repetitions(5)->R
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    Bench().Window.reset();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv);
 }

@@ -14,6 +14,7 @@
 #include <qcustomplot.h>
 
 #include "app/charts/ChartOptions.h"
+#include "app/charts/widgets/ChartInteraction.h"
 #include "app/charts/widgets/MainCharts.h"
 #include "app/settings/AppPaths.h"
 #include "app/shell/ChartKeys.h"
@@ -350,6 +351,7 @@ shell::TCommandInputs TfrmMain::CommandInputs() const
     in.AddInfoOn = actions_[TCmd::AddInfo]->isChecked();
     in.CursorFangOn = actions_[TCmd::CursorFang]->isChecked();
     in.TrendOn = actions_[TCmd::ViewTrend]->isChecked();
+    in.MoveUndoEmpty = !interaction_ || !interaction_->Mover().CanUndo();
     in.WhatIfAllZero = whatIf_->sedWeightChange->value() == 0 && whatIf_->sedTimeChange->value() == 0 &&
                        whatIf_->sedMoreWatts->value() == 0;
     in.RefListCount = slots_->Ref().TURFileList.size();
@@ -388,11 +390,7 @@ void TfrmMain::UpdateSystemState()
     }
     charts_->setEnabled(st.ChartsEnabled);
     ApplyChartVisibility();
-    for (TChartId id : {ctMain, ctHR, ctPower, ctFitness}) {
-        QCustomPlot* c = charts_->Chart(id);
-        c->setInteraction(QCP::iRangeZoom, st.ZoomAllowed);
-        c->setInteraction(QCP::iRangeDrag, st.PanAllowed);
-    }
+    ApplyChartInteractionStates(st);
     slots_->AnalysisRefreshed = true;
 }
 

@@ -28,12 +28,15 @@
 #include "app/slots/TourSlots.h"
 #include "app/slots/WhatIfPanel.h"
 
+class QMenu;
 class QTabWidget;
 class QTimer;
+class TChartInteraction;
 class TClimbCategoryBar;
 class TMainCharts;
 
 namespace shell {
+class TChartInfoWindows;
 class TInfoPage;
 class TStatisticsRows;
 class TStatusBar;
@@ -283,4 +286,28 @@ private:
     std::optional<TSectionPanels> sectionPanels_;
     TValueRange sectionKm_;
     bool blockSelected_ = false;  // more than one row selected by the last click
+
+    // --- chart interaction (MainFormInteraction.cpp) -------------------------
+public:
+    TChartInteraction* Interaction() const { return interaction_; }
+    shell::TChartInfoWindows* ChartInfoWindows() const { return infoWindows_; }
+    QMenu* ChartMenu() const { return chartMenu_; }
+
+private:
+    // Creates the mouse handling of the charts, its windows and the chart
+    // menu, and connects the commands of zooming, moving and the crosshair.
+    void ConnectChartInteraction();
+    // Zoom and panning follow the command states.
+    void ApplyChartInteractionStates(const shell::TSystemState& State);
+    void ApplySnapTarget();
+    // The rider panel of a grabbed curve stands out.
+    void HighlightRiderPanel(int Slot, bool On);
+    // Mouse moves outside the charts: the grab abandon check, and the
+    // additional information window goes.
+    void MouseMovedOutsideCharts(Qt::MouseButtons Buttons);
+
+    TChartInteraction* interaction_ = nullptr;
+    shell::TChartInfoWindows* infoWindows_ = nullptr;
+    QMenu* chartMenu_ = nullptr;
+    std::array<QString, 3> riderPanelStyles_;
 };

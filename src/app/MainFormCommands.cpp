@@ -13,6 +13,7 @@
 #include "app/MainForm.h"
 #include "app/charts/ChartOptions.h"
 #include "app/charts/ChartScaling.h"
+#include "app/charts/widgets/ChartInteraction.h"
 #include "app/charts/widgets/MainCharts.h"
 #include "app/settings/HsrScript.h"
 #include "app/settings/RiderNames.h"
@@ -110,6 +111,7 @@ void TfrmMain::ConnectCommands()
         RepaintStatusBar();
     });
     ConnectStatistics();
+    ConnectChartInteraction();
 }
 
 TLoadedRiders TfrmMain::RidersForOptions(std::optional<TSlotId> ReadSlot) const
@@ -267,7 +269,7 @@ void TfrmMain::ClearAllViews()
 
 void TfrmMain::ClearMoveUndoList()
 {
-    // Moving curves keeps no undo history yet; "Rückgängig" stays disabled.
+    interaction_->Mover().Clear();
 }
 
 void TfrmMain::ResetWhatIfEdits()

@@ -22,6 +22,15 @@ public:
     using TToken = std::pair<TCascadeStage, TNotifier<>::TToken>;
 
     TToken Register(TCascadeStage Stage, std::function<void()> Step) {
+        if (Stage == TCascadeStage::AnalysisWindows)
+            // A window that fails to recompute keeps what it showed; the
+            // other windows and the zoom window still follow the range.
+            return {Stage, stages_[Index(Stage)].Subscribe([step = std::move(Step)] {
+                        try {
+                            step();
+                        } catch (...) {
+                        }
+                    })};
         return {Stage, stages_[Index(Stage)].Subscribe([step = std::move(Step)] { step(); })};
     }
     void Unregister(const TToken& Token) { stages_[Index(Token.first)].Unsubscribe(Token.second); }

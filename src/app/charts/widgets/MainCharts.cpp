@@ -6,7 +6,9 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
+#include "app/charts/CurveMover.h"
 #include "app/charts/widgets/AxisFormatTicker.h"
+#include "app/charts/widgets/ChartOverlay.h"
 #include "app/charts/widgets/ColoredLineGraph.h"
 #include "app/charts/widgets/LabelledPointsPlottable.h"
 #include "data/TextCodec.h"
@@ -20,6 +22,7 @@ constexpr int MinAxisTitlePoints = 6;
 const QColor SlopeAxisColour(0x80, 0x00, 0x00);  // maroon
 const QColor PanelColour(0xF3, 0xF3, 0xF3);
 const QColor GridColour(0xD0, 0xD0, 0xD0);
+const QColor ProfileAreaFill(0xC4, 0x99, 0xF5);
 
 struct TChartTexts {
     const char* Hint;
@@ -115,9 +118,9 @@ void TMainCharts::BuildChart(TChartId id) {
     plot->setBackground(PanelColour);
     plot->axisRect()->setBackground(set_.Background[id]);
     plot->setNoAntialiasingOnDrag(true);
-    plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
-    plot->axisRect()->setRangeDrag(Qt::Horizontal);
-    plot->axisRect()->setRangeZoom(Qt::Horizontal);
+    // Zoom, panning and the wheel are the chart interaction's own.
+    plot->setInteractions({});
+    plot->setMouseTracking(true);
     plot->axisRect()->setAutoMargins(QCP::msTop | QCP::msBottom);
     plot->axisRect()->setMargins(QMargins(SideMargin, 0, SideMargin, 0));
     plot->axisRect()->setMinimumMargins(QMargins(SideMargin, 6, SideMargin, 6));
@@ -158,7 +161,7 @@ void TMainCharts::BuildChart(TChartId id) {
             list.push_back(new TLabelledPointsPlottable(plot->xAxis, valueAxis, &set_, id, i));
         } else {
             auto* g = new TColoredLineGraph(plot->xAxis, valueAxis, &set_, id, i);
-            if (s.Kind == TSeriesKind::Area) g->SetAreaFill(QColor(0xC4, 0x99, 0xF5));
+            if (s.Kind == TSeriesKind::Area) g->SetAreaFill(ProfileAreaFill);
             list.push_back(g);
         }
     }
@@ -172,6 +175,7 @@ void TMainCharts::BuildChart(TChartId id) {
     // Fast overlays (crosshair, frames) go to the toolkit's top layer, which
     // has a buffer of its own, so that moving them replots only that layer.
     plot->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmBuffered);
+    overlays_[id] = new TChartOverlay(plot);
 }
 
 QCustomPlot* TMainCharts::Chart(TChartId id) const { return charts_[id]; }
@@ -345,7 +349,9 @@ void TMainCharts::SetAutoScale(bool autoScale) {
     for (int c = 0; c < ChartCount; ++c) {
         const auto id = static_cast<TChartId>(c);
         const bool shown = id == ctMain ? vis_.Slope : ChartShown(id, vis_);
-        if (shown) axisAuto_[c] = autoScale;
+        if (!shown) continue;
+        axisAuto_[c] = autoScale;
+        if (id != ctMain) valueZoom_[c].reset();
     }
     Redraw();
 }
@@ -356,13 +362,15 @@ void TMainCharts::ApplyScaling() {
         QCustomPlot* plot = charts_[c];
         // The altitude axis scales itself unless a zoom set it.
         if (id == ctMain) {
-            if (altitudeZoom_)
-                plot->yAxis->setRange(ToRange(*altitudeZoom_));
+            if (valueZoom_[c])
+                plot->yAxis->setRange(ToRange(*valueZoom_[c]));
             else if (auto r = AutoRange(set_, ctMain, TAxisSide::Left))
                 plot->yAxis->setRange(ToRange(*r));
         }
         QCPAxis* scaled = id == ctMain ? plot->yAxis2 : plot->yAxis;
-        if (axisAuto_[c]) {
+        if (id != ctMain && valueZoom_[c]) {
+            scaled->setRange(ToRange(*valueZoom_[c]));
+        } else if (axisAuto_[c]) {
             const TAxisSide side = id == ctMain ? TAxisSide::Right : TAxisSide::Left;
             if (auto r = AutoRange(set_, id, side)) scaled->setRange(ToRange(*r));
         } else {
@@ -389,7 +397,8 @@ void TMainCharts::SyncChartRanges(TChartId source) {
 }
 
 void TMainCharts::ResetZoom() {
-    altitudeZoom_.reset();
+    for (auto& z : valueZoom_) z.reset();
+    ApplyScaling();
     const auto r = FullKmRange(set_);
     const TValueRange km = r ? *r : TValueRange{0, 1};
     SetKmRange(km.Lower, km.Upper);
@@ -402,14 +411,59 @@ void TMainCharts::SetKmRange(double lower, double upper) {
 }
 
 void TMainCharts::ZoomTo(const TValueRange& Km, const TValueRange& Altitude) {
-    altitudeZoom_ = Altitude;
-    charts_[ctMain]->yAxis->setRange(ToRange(Altitude));
+    SetValueRange(ctMain, Altitude);
     SetKmRange(Km.Lower, Km.Upper);
 }
 
 TValueRange TMainCharts::KmRange() const {
     const QCPRange r = charts_[ctMain]->xAxis->range();
     return {r.lower, r.upper};
+}
+
+void TMainCharts::SetValueRange(TChartId id, const TValueRange& range) {
+    valueZoom_[id] = range;
+    charts_[id]->yAxis->setRange(ToRange(range));
+    charts_[id]->replot(QCustomPlot::rpQueuedReplot);
+}
+
+TValueRange TMainCharts::ValueRange(TChartId id) const {
+    const QCPRange r = charts_[id]->yAxis->range();
+    return {r.lower, r.upper};
+}
+
+TPlotGeometry TMainCharts::Geometry(TChartId id) const {
+    const QCustomPlot* plot = charts_[id];
+    const auto range = [](const QCPAxis* a) { return TValueRange{a->range().lower, a->range().upper}; };
+    return {plot->axisRect()->rect(), range(plot->xAxis), range(plot->yAxis), range(plot->yAxis2)};
+}
+
+// --- moving curves -----------------------------------------------------------
+
+void TMainCharts::MoveSlot(int slot, double dx, double dy) {
+    MoveLinkedSeries(set_, slot, dx, dy);
+    Redraw();
+}
+
+void TMainCharts::SetGrabHighlight(int slot, bool on) {
+    TChartSeries& s = set_.Series(ctMain, sr::ProfileOf(slot));
+    auto* graph = static_cast<TColoredLineGraph*>(plottables_[ctMain][static_cast<size_t>(sr::ProfileOf(slot))]);
+    auto& before = beforeHighlight_[static_cast<size_t>(slot)];
+    if (on) {
+        before = {s.Color, s.PenWidth};
+        if (slot == SlotRef) {
+            s.Color = QColor(0x80, 0x00, 0x80);
+            graph->SetAreaFill(QColor(0xC6, 0x8C, 0xC6));
+        } else {
+            s.Color = slot == SlotAdd1 ? QColor(Qt::yellow) : QColor(Qt::cyan);
+            s.PenWidth = 3;
+        }
+    } else if (before.first.isValid()) {
+        s.Color = before.first;
+        s.PenWidth = before.second;
+        if (slot == SlotRef) graph->SetAreaFill(ProfileAreaFill);
+        before = {};
+    }
+    charts_[ctMain]->replot(QCustomPlot::rpQueuedReplot);
 }
 
 // --- chart stack -------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "app/charts/ChartScaling.h"
 #include "app/charts/ChartSeries.h"
 #include "app/charts/ChartVisibility.h"
+#include "app/charts/PlotGeometry.h"
 #include "app/charts/SeriesBuilders.h"
 
 class QCustomPlot;
@@ -28,6 +29,7 @@ class QCPAbstractPlottable;
 class QCPTextElement;
 class QSplitter;
 class QTimer;
+class TChartOverlay;
 
 class TMainCharts : public QWidget {
     Q_OBJECT
@@ -100,14 +102,32 @@ public:
 
     // Gives the other three charts the km range of the given chart.
     void SyncChartRanges(TChartId Source = ctMain);
-    // Shows the whole km range of all loaded tours in every chart.
+    // "Total": the whole km range of all loaded tours in every chart, the
+    // vertical axes back to their scaling (automatic: the range of the
+    // values).
     void ResetZoom();
     void SetKmRange(double Lower, double Upper);
     // Zooms the profile chart onto a km range and an altitude range (a
     // climb); the altitude stays until the next ResetZoom.
     void ZoomTo(const TValueRange& Km, const TValueRange& Altitude);
-    bool AltitudeZoomed() const { return altitudeZoom_.has_value(); }
+    bool AltitudeZoomed() const { return valueZoom_[ctMain].has_value(); }
     TValueRange KmRange() const;
+    // Zooms or pans the left axis of a chart (the altitude axis of ctMain);
+    // the range stays until the next ResetZoom or, in the lower charts, the
+    // next scaling command.
+    void SetValueRange(TChartId Chart, const TValueRange& Range);
+    TValueRange ValueRange(TChartId Chart) const;
+    // Pixels and values of a chart's plot area as drawn last.
+    TPlotGeometry Geometry(TChartId Chart) const;
+
+    // Moves every linked series of a slot along the km axis by Dx and its
+    // profile and markers by Dy along the altitude axis.
+    void MoveSlot(int Slot, double Dx, double Dy);
+    // A grabbed profile curve stands out: comparison tours wider in yellow
+    // or aqua, the reference in purple.
+    void SetGrabHighlight(int Slot, bool On);
+    // The crosshair and the drag rectangle of a chart.
+    TChartOverlay* Overlay(TChartId Chart) const { return overlays_[Chart]; }
 
     // Chart stack.
     const TChartHeights& Heights() const { return heights_; }
@@ -141,7 +161,11 @@ private:
     TChartSet set_;
     TAfterDrawCascade cascade_;
     QTimer* cascadeTimer_ = nullptr;
-    std::optional<TValueRange> altitudeZoom_;
+    // Left axes set by a zoom; the altitude axis of ctMain among them.
+    std::array<std::optional<TValueRange>, ChartCount> valueZoom_{};
+    std::array<TChartOverlay*, ChartCount> overlays_{};
+    // Colour and width of a profile curve before its grab highlight.
+    std::array<std::pair<QColor, int>, SlotCount> beforeHighlight_{};
     std::array<TSlotChartOutcome, SlotCount> outcomes_{};
     TChartVisibility vis_;
     THRChartWishes wishes_;

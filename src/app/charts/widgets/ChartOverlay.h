@@ -1,0 +1,36 @@
+#pragma once
+// What the interaction draws over a chart: the crosshair lines with the start
+// mark and its label, and the rectangle of a drag zoom. It lives on the
+// chart's buffered "overlay" layer, so a change replots only that layer.
+#include <QRect>
+#include <optional>
+#include <qcustomplot.h>
+
+class TChartOverlay : public QCPLayerable {
+    Q_OBJECT
+public:
+    explicit TChartOverlay(QCustomPlot* Plot);
+
+    struct TCrosshairMarks {
+        QPoint Start{-1, -1};   // unset: no start mark, no label
+        QPoint Current{-1, -1}; // unset: no lines
+        bool StartMark = false; // the small yellow square with the red frame
+        QString Label;          // above the start point
+    };
+    void ShowCrosshair(const TCrosshairMarks& Marks);
+    void ShowZoomRect(const QRect& Rect);
+    // Removes everything; the layer is replotted by Update.
+    void Clear();
+    const TCrosshairMarks& Crosshair() const { return marks_; }
+    const std::optional<QRect>& ZoomRect() const { return zoomRect_; }
+    // Replots the overlay layer alone.
+    void Update();
+
+protected:
+    void applyDefaultAntialiasingHint(QCPPainter* Painter) const override;
+    void draw(QCPPainter* Painter) override;
+
+private:
+    TCrosshairMarks marks_;
+    std::optional<QRect> zoomRect_;
+};
