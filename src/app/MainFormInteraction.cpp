@@ -63,6 +63,8 @@ void TfrmMain::ConnectChartInteraction()
     const auto& A = actions_;
     interaction_ = new TChartInteraction(*charts_, this);
     interaction_->SetLoadStateSource([this] { return slots_->LoadState; });
+    // No hint shows while the crosshair measures.
+    CrosshairActive = [this] { return interaction_->Crosshair().Active; };
 
     infoWindows_ = new shell::TChartInfoWindows(*charts_, *interaction_, this);
     infoWindows_->LoadState = [this] { return slots_->LoadState; };

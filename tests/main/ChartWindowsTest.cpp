@@ -121,6 +121,8 @@ TEST_F(ChartWindowsTest, CrosshairWindowShowsTheMeasurementAndGivesWay)
     const QPoint start = Centre(ctMain) + QPoint(60, 20), to = start + QPoint(120, -40);
     Send(Plot(ctMain), QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
     ASSERT_TRUE(w->Interaction()->Crosshair().Active);
+    ASSERT_TRUE(w->CrosshairActive);
+    EXPECT_TRUE(w->CrosshairActive()) << "no hint shows while the crosshair measures";
     EXPECT_FALSE(w->ChartInfoWindows()->CrosshairWindow()) << "it appears with the first move";
     Move(ctMain, start + QPoint(2, 0), Qt::LeftButton);
     Move(ctMain, to, Qt::LeftButton);
@@ -154,6 +156,7 @@ TEST_F(ChartWindowsTest, CrosshairWindowShowsTheMeasurementAndGivesWay)
     QApplication::processEvents();
     EXPECT_FALSE(w->ChartInfoWindows()->CrosshairWindow());
     EXPECT_FALSE(w->Interaction()->Crosshair().Active);
+    EXPECT_FALSE(w->CrosshairActive());
 }
 
 TEST_F(ChartWindowsTest, AdditionalInformationFollowsThePointer)
