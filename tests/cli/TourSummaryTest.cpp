@@ -33,6 +33,7 @@ TEST(GermanFormat, FixedPointWithDecimalComma) {
 TEST(GermanFormat, DurationsKeepTheirHoursBeyondADay) {
     const struct { double Seconds; const char* Text; } durations[] = {
         {0, "00:00:00"}, {20, "00:00:20"}, {3661, "01:01:01"}, {90020, "25:00:20"}, {-2400, "-00:40:00"},
+        {-0.0004, "00:00:00"},
     };
     for (const auto& c : durations) EXPECT_EQ(FormatDurationHMS(Secs(c.Seconds)), c.Text) << c.Seconds;
     // 20 s as a fraction of a day is not exact; it must not show as 19 s.

@@ -9,7 +9,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <qcustomplot.h>
@@ -214,11 +216,8 @@ TEST_F(StatisticsWindowTest, ABlockOfMarkerRowsAndTheChartFollowEachOther)
     QTreeWidget* list = W->findChild<QTreeWidget*>("lbxMarker");
     QTextEdit* info = W->findChild<QTextEdit*>("reInfo");
     ASSERT_TRUE(list && info);
-    // The rows start, Brücke, Kirche, finish; the summary page fills them
-    // from the same markers as the marker series.
-    if (list->topLevelItemCount() == 0)
-        for (const char* row : {"START", "Brücke", "Kirche", "ZIEL"})
-            list->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::fromUtf8(row)}));
+    // The rows start, Brücke, Kirche, finish, from the same markers as the
+    // marker series.
     ASSERT_EQ(list->topLevelItemCount(), 4);
     W->Pages()->setCurrentIndex(0);
     Settle();
@@ -239,6 +238,22 @@ TEST_F(StatisticsWindowTest, ABlockOfMarkerRowsAndTheChartFollowEachOther)
     EXPECT_TRUE(text.contains("Nettofahrzeit des Teilstücks:\t\t00:25:00 h")) << text.toStdString();
     EXPECT_TRUE(text.contains("Durchschnittsgeschwindigkeit:\t36,0 km/h"));
     EXPECT_TRUE(text.contains("Durschnittlicher Puls:\t\t140 bpm"));
+    // Labels with one or two tabs: every value starts in the same column,
+    // right of the widest label.
+    QList<qreal> valueStarts;
+    qreal widestLabelEnd = 0;
+    for (QTextBlock block = info->document()->begin(); block.isValid(); block = block.next()) {
+        const QString line = block.text();
+        const qsizetype tab = line.indexOf(u'\t');
+        if (tab < 0) continue;
+        const qsizetype value = line.lastIndexOf(u'\t') + 1;
+        const QTextLine laidOut = block.layout()->lineAt(0);
+        widestLabelEnd = std::max(widestLabelEnd, laidOut.cursorToX(tab));
+        valueStarts.append(laidOut.cursorToX(value));
+    }
+    ASSERT_EQ(valueStarts.size(), 10);
+    for (qreal x : valueStarts) EXPECT_EQ(x, valueStarts.front());
+    EXPECT_GT(valueStarts.front(), widestLabelEnd);
     Shot(QStringLiteral("statistik-block.png"));
 
     // To the chart page: the charts show the block.

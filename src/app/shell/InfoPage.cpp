@@ -12,6 +12,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "app/slots/MarkerListRows.h"
 #include "markup/MarkupPainter.h"
@@ -295,9 +297,52 @@ void TInfoPage::ShowStars(const TDifficultyStars& stars) {
     PlaceCategoryLabels(stars.Top1, stars.Top2);
 }
 
+namespace {
+
+// "Label:" followed by tabs and one value without further tabs.
+struct TLabelledValue {
+    QString Label;
+    int Tabs = 0;
+};
+
+std::optional<TLabelledValue> LabelledValue(const QString& text) {
+    const qsizetype tab = text.indexOf(u'\t');
+    if (tab <= 0 || text[tab - 1] != u':') return std::nullopt;
+    qsizetype end = tab;
+    while (end < text.size() && text[end] == u'\t') ++end;
+    if (text.indexOf(u'\t', end) >= 0) return std::nullopt;
+    return TLabelledValue{text.left(tab), static_cast<int>(end - tab)};
+}
+
+QFont LineFont(const QFont& base, const TInfoLine& line) {
+    QFont font = base;
+    font.setBold(line.Style == TInfoStyle::Bold);
+    return font;
+}
+
+// The column where the values start: after the widest label and a gap.
+qreal ValueColumn(const TInfoText& text, const QFont& base) {
+    constexpr qreal Gap = 12;
+    qreal widest = 0;
+    for (const TInfoLine& line : text.Lines)
+        if (const auto value = LabelledValue(line.Text))
+            widest = std::max(widest, QFontMetricsF(LineFont(base, line)).horizontalAdvance(value->Label));
+    return std::ceil(widest + Gap);
+}
+
+// Tab stops that put the last of a label's tabs on the value column.
+QList<QTextOption::Tab> TabsToColumn(int tabs, qreal column) {
+    QList<QTextOption::Tab> stops;
+    for (int i = tabs - 1; i >= 0; --i) stops.append(QTextOption::Tab(column - i, QTextOption::LeftTab));
+    return stops;
+}
+
+}  // namespace
+
 void TInfoPage::ShowInfoText(const TInfoText& text) {
     reInfo->clear();
     QTextCursor cursor(reInfo->document());
+    const qreal column = text.AlignValues ? ValueColumn(text, reInfo->font()) : 0;
     bool first = true;
     for (const TInfoLine& line : text.Lines) {
         QTextCharFormat format;
@@ -308,6 +353,12 @@ void TInfoPage::ShowInfoText(const TInfoText& text) {
         for (const QString& part : line.Text.split(QStringLiteral("\r\n"))) {
             if (!first) cursor.insertBlock();
             first = false;
+            if (text.AlignValues) {
+                const auto value = LabelledValue(part);
+                QTextBlockFormat block = cursor.blockFormat();
+                block.setTabPositions(value ? TabsToColumn(value->Tabs, column) : QList<QTextOption::Tab>{});
+                cursor.setBlockFormat(block);
+            }
             cursor.insertText(part, format);
         }
     }

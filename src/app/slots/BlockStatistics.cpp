@@ -36,7 +36,7 @@ std::optional<std::pair<int, int>> SelectedBlock(std::vector<int> rows) {
 TInfoText BlockStatistics(const std::vector<int>& selectedRows, const TChartSeries& markers,
                           const TChartSeries& profile, const TTourSlot& ref, const TCalcSettings& f,
                           const QLocale& l) {
-    TInfoText info{itBlock, {}};
+    TInfoText info{itBlock, {}, true};
     const auto block = SelectedBlock(selectedRows);
     const int count = static_cast<int>(markers.Points.size());
     if (!block || block->second >= count) return info;

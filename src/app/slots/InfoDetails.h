@@ -26,6 +26,9 @@ enum TInfoTag { itNone = 0, itBlock = 10, itPauses = 11, itTemperatures = 12, it
 struct TInfoText {
     TInfoTag Tag = itNone;
     std::vector<TInfoLine> Lines;
+    // "Label:\t\tvalue" lines show their values in one column after the
+    // widest label, whatever number of tabs each label carries.
+    bool AlignValues = false;
 };
 
 // Tab stops of the info box: every half inch at 96 dpi, where the columns
