@@ -9,14 +9,14 @@
 #include "cli/TourJson.h"
 #include "cli/TourSummary.h"
 #include "app/slots/PageEvaluation.h"
+#include "app/slots/TourSlots.h"
 #include "data/TextCodec.h"
 #include "calc/ExtractTURFile.h"
 
 namespace {
 
-// The loaders of the program refuse tours of the device's jogging mode.
-const char* const kJoggingRefusal =
-    "Es werden keine TUR-Dateien unterstützt, die im\"Jogging-Modus\" aufgezeichnet wurden!";
+// The window's loaders refuse tours of the device's jogging mode with this text.
+std::string JoggingRefusal() { return slottext::JoggingRefused.toStdString(); }
 
 struct TReadTour {
     THacBase HacBase;
@@ -64,7 +64,7 @@ int RunCli(const std::vector<std::string>& Args, std::ostream& Out, std::ostream
         // show what was read.
         const bool missing = tour.Error && !std::filesystem::is_regular_file(options.FileName);
         const bool refused = !missing && tour.TourInfo.RecMode == RecModeJogging;
-        const std::optional<std::string> error = refused ? std::optional<std::string>(kJoggingRefusal) : tour.Error;
+        const std::optional<std::string> error = refused ? std::optional<std::string>(JoggingRefusal()) : tour.Error;
         Out << TourEvaluationJson(options.FileName, error, missing || refused, tour.HacBase, tour.TourInfo,
                                   tour.BikerInfo, options.Settings, options.Evaluate)
                    .dump()
@@ -77,7 +77,7 @@ int RunCli(const std::vector<std::string>& Args, std::ostream& Out, std::ostream
         return CliExitReadError;
     }
     if (tour.TourInfo.RecMode == RecModeJogging) {
-        Err << kJoggingRefusal << '\n';
+        Err << JoggingRefusal() << '\n';
         return CliExitReadError;
     }
     const TTourPage page(tour.HacBase, tour.TourInfo, tour.BikerInfo, QLocale(QLocale::German, QLocale::Germany));
