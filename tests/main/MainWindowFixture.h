@@ -89,6 +89,8 @@ protected:
         w.resize(Size);
         QApplication::processEvents();
         w.Charts()->ReplotNow();
+        // The after-draw cascade (statistics rows, category bar) runs next.
+        QApplication::processEvents();
         const QImage shot = w.grab().toImage();
         shot.save(ScreenshotPath(Name));
         return shot;
