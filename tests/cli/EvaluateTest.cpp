@@ -105,7 +105,7 @@ class EvaluateFiles : public CliFileTest {};
 
 TEST_F(EvaluateFiles, AJoggingRecordingIsRefusedLikeTheWindowRefusesIt) {
     const ordered_json e =
-        Evaluate({std::string(ROVANTA_SHARED_TESTDATA) + "/recorded-jogging-markers.tur"}, CliExitReadError);
+        Evaluate({std::string(ROVANTA_FIXTURES) + "/recorded-jogging-markers.tur"}, CliExitReadError);
     EXPECT_EQ(e["error"], "Es werden keine TUR-Dateien unterstützt, die im\"Jogging-Modus\" aufgezeichnet wurden!");
     EXPECT_TRUE(e["summary"].is_null());
     EXPECT_TRUE(e["stars"].is_null());

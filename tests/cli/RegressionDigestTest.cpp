@@ -40,7 +40,7 @@ TEST_F(RegressionDigestTest, TwentySecondToursGiveTheResultsOfTheEarlierVersion)
     ASSERT_TRUE(fixture) << "fixture missing";
     const std::map<std::string, std::string> files = {
         {"demo", ROVANTA_SOURCE_DIR "/src/resources/demo/Alpenpass.tur"},
-        {"recorded", ROVANTA_SHARED_TESTDATA "/recorded-jogging-markers.tur"}};
+        {"recorded", ROVANTA_FIXTURES "/recorded-jogging-markers.tur"}};
     int tours = 0;
     std::string line;
     while (std::getline(fixture, line)) {

@@ -7,7 +7,7 @@
 //   cmake -S /tmp/old -B /tmp/old/build && cmake --build /tmp/old/build --target rovanta-cli
 //   build/src/cli/tur_digests /tmp/old/build/src/cli/rovanta-cli 300
 //       demo=src/resources/demo/Alpenpass.tur
-//       recorded=../shared/testdata/recorded-jogging-markers.tur
+//       recorded=tests/fixtures/recorded-jogging-markers.tur
 //       > tests/fixtures/regression-20s-digests.txt
 // (one command line).
 #include <sys/wait.h>
