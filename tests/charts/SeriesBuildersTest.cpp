@@ -485,11 +485,15 @@ TEST(FollowShownTours, TitlesAndSwitchesFollowEveryTourOnScreen) {
         TChartSet set;
         const TSlotSeriesResult r = FollowShownTours(set, c.outcomes, THRChartWishes{true, true});
         EXPECT_EQ(set.Titles[ctHR].Visible, c.hrTitle);
-        if (c.hrTitle) EXPECT_EQ(set.Titles[ctHR].Text, noHR);
+        if (c.hrTitle) {
+            EXPECT_EQ(set.Titles[ctHR].Text, noHR);
+        }
         EXPECT_EQ(r.ShowHR, std::optional<bool>(c.showHR));
         EXPECT_EQ(r.ShowFitness, std::optional<bool>(c.showFitness));
         EXPECT_EQ(set.Titles[ctFitness].Visible, c.fitnessTitle);
-        if (c.fitnessTitle) EXPECT_EQ(set.Titles[ctFitness].Text, noFit);
+        if (c.fitnessTitle) {
+            EXPECT_EQ(set.Titles[ctFitness].Text, noFit);
+        }
     }
     // Without the user's wish the switches are left alone.
     TChartSet set;

@@ -163,7 +163,9 @@ TEST(CalculatePowersAndCED, StopsZeroThePowersWhereTheSlopeIsNotTrusted) {
         for (int i = 0; i < 9; ++i) {
             const bool zero = c.zeroed.count(i) > 0;
             EXPECT_EQ(Pges(tour[i]) == 0, zero) << c.name << ", set " << i;
-            if (zero) EXPECT_TRUE(tour[i].dPowerClimb == 0 && tour[i].dPowerAir == 0 && tour[i].dPowerRoll == 0);
+            if (zero) {
+                EXPECT_TRUE(tour[i].dPowerClimb == 0 && tour[i].dPowerAir == 0 && tour[i].dPowerRoll == 0);
+            }
         }
         // The average is taken before the stops are zeroed.
         EXPECT_NEAR(info.dAvePower, 244.0125 + 42.52635, 1e-9) << c.name;
