@@ -492,6 +492,8 @@ TEST_F(MainFormTest, SummaryPageNamesARecordingIntervalOtherThanTwentySeconds)
     w->Pages()->setCurrentIndex(0);
     EXPECT_TRUE(w->InfoPage()->lbSampleInterval->isVisible());
     EXPECT_EQ(w->InfoPage()->lbSampleInterval->text(), "Aufzeichnungsintervall: 5 s");
+    Shot(*w, QStringLiteral("intervall-5s.png"), QSize(1024, 700));
+    EXPECT_TRUE(w->InfoPage()->lbSampleInterval->isVisible()) << "still shown at 1024x700";
 }
 
 // A damaged comparison tour (no data sets) says nothing about the reference's
