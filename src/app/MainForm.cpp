@@ -62,6 +62,9 @@ TfrmMain::TfrmMain(QStringList Params, QWidget* parent)
     loadCommands_ = std::make_unique<TLoadCommands>(*slots_, *this, *this, *this, log_, exeDir);
     navigation_ = std::make_unique<TFileNavigation>(*slots_, *loadCommands_, *this, *this, *this, log_);
     ConnectCommands();
+    // After the chart interaction: the newest event filter of the profile
+    // chart sees a click first, and a click on a climb's label is the bar's.
+    BuildClimbBar();
 
     tmOpen_ = new QTimer(this);
     tmOpen_->setInterval(100);
@@ -101,7 +104,6 @@ void TfrmMain::BuildWindow()
     chartPage->addWidget(stats_);
     charts_ = new TMainCharts(tsChart_);
     chartPage->addWidget(charts_, 1);
-    BuildClimbBar();
     pcMain_->addTab(tsChart_, QStringLiteral("Grafik und Auswertung"));
     pcMain_->setCurrentWidget(tsChart_);
     v->addWidget(pcMain_, 1);

@@ -134,11 +134,12 @@ public:
     void ShowWarning(const QString& Text) override;
 
     // --- summary page and climbs (MainFormClimbs.cpp) --------------------------
-    // "Bergkateg.": rates the climbs in view and draws the category bar.
-    void ShowClimbCategories(bool Draw);
+    // The climbs in view, rated, in tour order (none before a tour is shown).
+    std::vector<TClimb> ClimbsInView() const;
+    // "Bergkateg.": draws the category bar with the climbs in view.
+    void ShowClimbCategories();
     // actFindNextSlope "->Anstieg" (F5).
     void FindNextSlopeExecute();
-    const std::vector<TClimb>& Climbs() const { return climbs_; }
     TClimbCategoryBar* ClimbBar() const { return climbBar_; }
     shell::TInfoPage* InfoPage() const { return infoPage_; }
 
@@ -206,9 +207,7 @@ private:
     QWidget* tsChart_ = nullptr;
     TMainCharts* charts_ = nullptr;
     TClimbCategoryBar* climbBar_ = nullptr;
-    std::vector<TClimb> climbs_;  // the last rating run, in tour order
     TSummaryPage summaryPage_;
-    bool climbZoomBusy_ = false;  // a climb zoom changes the axes
     QTimer* tmOpen_ = nullptr;
 
     bool firstIdlePending_ = true;

@@ -27,13 +27,13 @@ void TfrmMain::BuildClimbBar()
     // The bar follows every redraw of the profile chart, but not while a
     // mouse button is held down on the charts (a drag is still going on).
     charts_->Cascade().Register(TCascadeStage::ClimbCategories, [this] {
-        if (QApplication::mouseButtons() == Qt::NoButton)
-            ShowClimbCategories(actions_[TCmd::Cat]->isChecked());
+        if (actions_[TCmd::Cat]->isChecked() && QApplication::mouseButtons() == Qt::NoButton)
+            ShowClimbCategories();
     });
     connect(actions_[TCmd::Cat], &QAction::toggled, this, [this](bool on) {
         climbBar_->SetShown(on);
         if (on)
-            ShowClimbCategories(true);
+            ShowClimbCategories();
     });
     connect(actions_[TCmd::FindNextSlope], &QAction::triggered, this, [this] { FindNextSlopeExecute(); });
 }
@@ -47,30 +47,29 @@ void TfrmMain::FillSummaryPage()
     SetEnergyLabel(TSlotId::Ref, summaryPage_.Energy, summaryPage_.EnergyHint);
     // The ride-time question cannot take away more than the tour lasted.
     const TTimeChangeLimits& limits = summaryPage_.TimeChange;
-    const bool updating = slots_->WhatIfUpdating;
-    slots_->WhatIfUpdating = true;
+    TFlagScope updating(slots_->WhatIfUpdating);
     whatIf_->sedTimeChange->setRange(limits.Min, limits.Max);
     whatIf_->sedTimeChange->setValue(limits.Value);
-    slots_->WhatIfUpdating = updating;
 }
 
 void TfrmMain::ShowDifficultyStars()
 {
-    infoPage_->ShowStars(DifficultyStars(summaryPage_.ReferenceCED, [this] {
-        ShowClimbCategories(false);
-        return climbs_;
-    }));
+    infoPage_->ShowStars(DifficultyStars(summaryPage_.ReferenceCED, [this] { return ClimbsInView(); }));
 }
 
-void TfrmMain::ShowClimbCategories(bool Draw)
+std::vector<TClimb> TfrmMain::ClimbsInView() const
 {
-    if (climbZoomBusy_ || slots_->LoadState < kLoadStateRef)
-        return;
+    if (slots_->LoadState < kLoadStateRef)
+        return {};
     const TChartSet& set = charts_->Series();
     const TValueRange km = charts_->KmRange();
-    climbs_ = RateClimbsInView(set.Series(ctMain, sr::Profile), set.Series(ctMain, sr::SlopeRef), km.Lower, km.Upper);
-    if (Draw)
-        climbBar_->SetClimbs(climbs_, set.Series(ctMain, sr::Profile));
+    return RateClimbsInView(set.Series(ctMain, sr::Profile), set.Series(ctMain, sr::SlopeRef), km.Lower, km.Upper);
+}
+
+void TfrmMain::ShowClimbCategories()
+{
+    if (slots_->LoadState >= kLoadStateRef)
+        climbBar_->SetClimbs(ClimbsInView(), charts_->Series().Series(ctMain, sr::Profile));
 }
 
 void TfrmMain::ZoomToClimb(const TClimbZoom& Zoom)
@@ -79,13 +78,8 @@ void TfrmMain::ZoomToClimb(const TClimbZoom& Zoom)
         ShowMessage(TMessageKind::Information, Zoom.Message);
         return;
     }
-    {
-        // The axes change step by step; the bar is drawn once they are set.
-        TFlagScope busy(climbZoomBusy_);
-        UnzoomAll();
-        charts_->ZoomTo({Zoom.KmMin, Zoom.KmMax}, {Zoom.AltitudeMin, Zoom.AltitudeMax});
-    }
-    charts_->Chart(ctMain)->replot(QCustomPlot::rpQueuedReplot);
+    UnzoomAll();
+    charts_->ZoomTo({Zoom.KmMin, Zoom.KmMax}, {Zoom.AltitudeMin, Zoom.AltitudeMax});
 }
 
 void TfrmMain::FindNextSlopeExecute()

@@ -100,7 +100,7 @@ void TfrmMain::ConnectChartInteraction()
     // category bar waited for.
     connect(interaction_, &TChartInteraction::ButtonReleased, this, [this](TChartId chart) {
         if (chart == ctMain && actions_[TCmd::Cat]->isChecked())
-            ShowClimbCategories(true);
+            ShowClimbCategories();
     });
     connect(A[TCmd::CommonZoom], &QAction::triggered, this, [this] { interaction_->CommonZoom(); });
     connect(A[TCmd::Undo], &QAction::triggered, this, [this] { interaction_->Undo(); });

@@ -6,7 +6,7 @@
 
 namespace {
 
-const std::string kReader = "ExtractTURFile";
+const std::string& kReader = TurReaderName;
 
 // Jogging-mode tours are refused by the loaders; their errors of the
 // altitude correction do not matter.

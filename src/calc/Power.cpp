@@ -74,8 +74,9 @@ void ZeroPowers(THacBase& AHacBase, int from, int to) {
 }
 
 // Standing still is no work; the slope next to a stop is not trusted, so
-// the powers around it go to zero where a neighbour's slope is invalid: the
-// sets of 20 s on either side of an untrusted set (one set at 20 s).
+// the powers around it go to zero where a slope is invalid: Span sets (20 s)
+// on either side of the stop's set when its own slope is invalid, and the
+// 2 * Span sets between the stop and an untrusted neighbour and beyond it.
 void ZeroPowersAtStop(THacBase& AHacBase, TDistanceScanner& Scanner, double distance, int span) {
     const int f = Scanner.Find(distance);
     if (f == -1) return;

@@ -65,12 +65,10 @@ TDateTime FromLinearDays(double days) {
 TDateTime ComposeDateTime(TDateTime Date, TDateTime Time) { return Date < 0 ? Date - Time : Date + Time; }
 
 TDateTime AddDuration(TDateTime Value, TDateTime Duration) {
-    if (Value >= 0 && Value + Duration >= 0) return Value + Duration;
     return FromLinearDays(LinearDays(Value) + Duration);
 }
 
 TDateTime DurationBetween(TDateTime From, TDateTime To) {
-    if (From >= 0 && To >= 0) return To - From;
     return LinearDays(To) - LinearDays(From);
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string kReader = "ExtractTURFile";
+const std::string& kReader = TurReaderName;
 constexpr size_t kRecordSize = 20;
 
 // Formulas are evaluated in extended precision and stored as double, as in

@@ -12,6 +12,9 @@ struct TTurStream {
     size_t Pos = 0;
 };
 
+// The function the reader's messages name ("… in \r\nExtractTURFile()").
+inline const std::string TurReaderName = "ExtractTURFile";
+
 // One line: the bytes up to the next LF (consumed, not part of the line). A CR
 // stays in the line. Reading past the end raises the stream read error.
 std::string ReadStreamLine(TTurStream& Stream);

@@ -42,7 +42,6 @@ public:
 
     const TMarkupDefaults& Defaults() const { return defaults_; }
     void SetDefaults(const TMarkupDefaults& Defaults) { defaults_ = Defaults; }
-    const TMarkupDialect& Dialect() const { return dialect_; }
 
     // x := left margin, y := top margin.
     void Home();

@@ -79,7 +79,7 @@ struct TPlot {
     void Rate(double fromKm, double toKm) {
         Plot.xAxis->setRange(fromKm, toKm);
         Plot.replot();
-        Bar->Refresh(Tour.Profile, Tour.Slope);
+        Bar->SetClimbs(RateClimbsInView(Tour.Profile, Tour.Slope, fromKm, toKm), Tour.Profile);
         Plot.replot();
     }
     QImage Shot() { return Plot.toPixmap().toImage(); }
@@ -143,12 +143,21 @@ TEST(ClimbCategoryBar, AClickOnALabelAsksToZoomToItsClimb) {
     QObject::connect(p.Bar, &TClimbCategoryBar::ClimbZoomRequested,
                      [&](const TClimbZoom& z) { zooms.push_back(z); });
     const TClimb climb = p.Bar->Climbs().at(1);
-    const auto press = [&](int x) {
+    const auto button = [&](QEvent::Type type, int x) {
         const QPointF pos(x, p.Bar->MainBand().center().y());
-        QMouseEvent event(QEvent::MouseButtonPress, pos, p.Plot.mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
+        QMouseEvent event(type, pos, p.Plot.mapToGlobal(pos), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&p.Plot, &event);
     };
+    const auto press = [&](int x) {
+        button(QEvent::MouseButtonPress, x);
+        button(QEvent::MouseButtonRelease, x);
+    };
+    // Pressed on the label and released beside the bar's labels: no click.
+    button(QEvent::MouseButtonPress, p.Px(climb.EndX));
+    EXPECT_TRUE(zooms.empty()) << "the zoom waits for the release";
+    button(QEvent::MouseButtonRelease, p.Px(2.0));
+    EXPECT_TRUE(zooms.empty());
     press(p.Px(climb.EndX));
     ASSERT_EQ(zooms.size(), 1u);
     EXPECT_TRUE(zooms[0].Found);
@@ -159,12 +168,11 @@ TEST(ClimbCategoryBar, AClickOnALabelAsksToZoomToItsClimb) {
     press(p.Px(2.0));  // no label there: the chart keeps the click
     EXPECT_EQ(zooms.size(), 1u);
 
-    // Hovering a label tells which climb it is.
-    THoveredClimb hovered;
-    QObject::connect(p.Bar, &TClimbCategoryBar::ClimbHovered, [&](const THoveredClimb& h) { hovered = h; });
+    // Hovering a label shows the hand, and the hint tells which climb it is.
     const QPointF pos(p.Px(climb.EndX), p.Bar->MainBand().center().y());
     QMouseEvent move(QEvent::MouseMove, pos, p.Plot.mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&p.Plot, &move);
+    const THoveredClimb hovered = HoveredClimb(p.Bar->Climbs(), static_cast<int>(pos.x()));
     EXPECT_EQ(hovered.Category, ccCategory1);
     EXPECT_DOUBLE_EQ(hovered.AverageSlope, (30 * 5 + 30 * 7.5 + 20 * 11 + 10 * 14 + 31 * 6) / 121.0);
     EXPECT_DOUBLE_EQ(hovered.MaxSlope, 14);

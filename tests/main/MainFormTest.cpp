@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QKeyEvent>
@@ -458,7 +459,7 @@ TEST_F(MainFormTest, SummaryPageStarsCategoryBarAndNextClimb)
     for (const TClimb& c : w->ClimbBar()->Climbs())
         EXPECT_EQ(CategoryName(c.Category), "3");
 
-    const std::vector<TClimb> all = w->Climbs();
+    const std::vector<TClimb> all = w->ClimbBar()->Climbs();
     const TChartSeries& profile = w->Charts()->Series().Series(ctMain, sr::Profile);
     for (int press = 0; press < 4; ++press) {
         w->Actions()[TCmd::FindNextSlope]->trigger();
@@ -475,6 +476,27 @@ TEST_F(MainFormTest, SummaryPageStarsCategoryBarAndNextClimb)
     // Zoomed onto one hill, the bar shows only that climb.
     EXPECT_EQ(w->ClimbBar()->Climbs().size(), 1u);
     Shot(*w, "climbs-chart.png");
+
+    // "Total", then a click on the second hill's label zooms onto it, past
+    // the chart interaction that handles every other click on the chart.
+    w->Actions()[TCmd::Unzoom]->trigger();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    ASSERT_EQ(w->ClimbBar()->Climbs().size(), 3u);
+    const TClimb& second = w->ClimbBar()->Climbs()[1];
+    QCustomPlot* chart = w->Charts()->Chart(ctMain);
+    const QPoint label(static_cast<int>(chart->xAxis->coordToPixel(second.EndX)),
+                       w->ClimbBar()->MainBand().center().y());
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, QPointF(label), chart->mapToGlobal(QPointF(label)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(chart, &click);
+    }
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(w->Charts()->KmRange().Lower, all[1].StartX);
+    EXPECT_DOUBLE_EQ(w->Charts()->KmRange().Upper, all[1].EndX);
+    EXPECT_EQ(w->ClimbBar()->Climbs().size(), 1u) << "the bar follows the zoom after the click";
     w->Pages()->setCurrentIndex(0);
     Shot(*w, "climbs-info.png");
 }

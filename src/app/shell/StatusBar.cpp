@@ -1,5 +1,7 @@
 #include "app/shell/StatusBar.h"
 
+#include "app/settings/Messages.h"
+
 #include <QFileInfo>
 #include <QPainter>
 #include <QStyleOption>
@@ -90,7 +92,7 @@ int TStatusBar::PanelAt(int x) const
 
 void TStatusBar::Reset()
 {
-    Texts = {QStringLiteral("bereit"), QString(), QStringLiteral("<Tour --/-->"), QStringLiteral("<Filename>")};
+    Texts = {StatusReady, QString(), QStringLiteral("<Tour --/-->"), QStringLiteral("<Filename>")};
     update();
 }
 

@@ -23,13 +23,6 @@ TMyHintWindow::TMyHintWindow(QWidget* Parent)
     setObjectName(QStringLiteral("MyHintWindow"));
 }
 
-void TMyHintWindow::SetHintDefaults(const TMarkupDefaults& Defaults) {
-    TMarkupRenderer& r = canvas_.Renderer();
-    r.SetDefaults(Defaults);
-    r.Font = Defaults.Font;
-    r.Background = Defaults.Background;
-}
-
 void TMyHintWindow::ActivateHint(const QRect& Rect, const QString& Text) {
     canvas_.Clear();
     // The surface takes the background the previous text left.

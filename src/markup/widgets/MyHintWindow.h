@@ -13,13 +13,9 @@ public:
 
     // Lays out Text from (2, 1), then shows the window at Rect's top-left
     // corner (moved onto the screen if needed) with width = widest line + 4
-    // and height = the y below the last line. Rect's size is not used.
+    // and height = the y below the last line + 4 (descenders and frame).
+    // Rect's size is not used.
     void ActivateHint(const QRect& Rect, const QString& Text);
-
-    // The hint font (name, size, colour; style none) and the hint colour,
-    // used by the reset code "~ ". Defaults: Tahoma, 8 pt, black on the
-    // hint colour.
-    void SetHintDefaults(const TMarkupDefaults& Defaults);
 
     // The runs of the hint shown last.
     const std::vector<TMarkupLine>& Lines() const { return canvas_.Lines(); }

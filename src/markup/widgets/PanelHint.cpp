@@ -7,7 +7,7 @@
 #include <QScreen>
 
 TPanelHint::TPanelHint(QWidget* Parent)
-    : QFrame(Parent), canvas_(PanelDialect(), PanelDefaults()), colour_(kHintColour) {
+    : QFrame(Parent), canvas_(PanelDialect(), PanelDefaults()) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setMouseTracking(true);
@@ -16,7 +16,6 @@ TPanelHint::TPanelHint(QWidget* Parent)
 }
 
 void TPanelHint::SetColor(const QColor& Colour) {
-    colour_ = Colour;
     TMarkupDefaults d = canvas_.Renderer().Defaults();
     d.Background = Colour;
     canvas_.Renderer().SetDefaults(d);
@@ -25,7 +24,6 @@ void TPanelHint::SetColor(const QColor& Colour) {
 
 void TPanelHint::Clear() {
     canvas_.Clear();
-    lineCount_ = 0;
     update();
 }
 
@@ -37,16 +35,15 @@ int TPanelHint::AddText(const QString& Text, const QColor& Colour, TFontStyles S
     const QColor oldBackground = r.Background;
     r.Font.Color = colour;
     r.Font.Style = Style;
-    r.Background = colour_;
+    r.Background = Color();
     canvas_.AddText(Text);
     r.Font.Style = oldStyle;
     r.Font.Color = oldColour;
     r.Background = oldBackground;
 
     const int lineHeight = canvas_.Metrics().TextHeight(r.Font);
-    lineCount_ = lineHeight > 0 ? r.Y / lineHeight : 0;
     update();
-    return lineCount_;
+    return lineHeight > 0 ? r.Y / lineHeight : 0;
 }
 
 void TPanelHint::FitHeight() { resize(width(), canvas_.Bottom() + 4); }
@@ -65,7 +62,7 @@ void TPanelHint::MoveTo(QPoint Wanted) {
 
 void TPanelHint::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), colour_);
+    p.fillRect(rect(), Color());
     canvas_.Paint(p);
     drawFrame(&p);
 }

@@ -20,7 +20,6 @@ public:
     // panel colour; colour, style and background return afterwards, size
     // and font name stay. Returns the number of lines since Clear.
     int AddText(const QString& Text, const QColor& Colour = QColor(), TFontStyles Style = 0);
-    int LineCount() const { return lineCount_; }
     // The runs drawn since Clear.
     const std::vector<TMarkupLine>& Lines() const { return canvas_.Lines(); }
 
@@ -33,7 +32,7 @@ public:
     QRect PlacementFor(QPoint Wanted) const;
 
     // The panel colour (hint colour at creation).
-    QColor Color() const { return colour_; }
+    QColor Color() const { return canvas_.Renderer().Defaults().Background; }
     void SetColor(const QColor& Colour);
 
 signals:
@@ -47,6 +46,4 @@ protected:
 
 private:
     TMarkupCanvas canvas_;
-    QColor colour_;
-    int lineCount_ = 0;
 };

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "app/charts/ClimbBarGeometry.h"
 #include "app/charts/widgets/ClimbCategoryIcons.h"
+#include "markup/MarkupFonts.h"
 
 namespace {
 
@@ -16,9 +18,7 @@ constexpr int DetailBoxHeight = 12;
 constexpr int TextGap = 4;  // between the band's start texts and the band
 
 QFont BarFont(int points, bool bold) {
-    QFont font(QStringLiteral("Tahoma"), points);
-    font.setBold(bold);
-    return font;
+    return MarkupQFont(TMarkupFont{QStringLiteral("Tahoma"), points, {}, TFontStyles(bold ? fsBold : 0)});
 }
 
 QFont LabelFont() { return BarFont(6, true); }
@@ -62,7 +62,7 @@ void TClimbCategoryBar::SetShown(bool shown) {
         grid->take(this);
         grid->simplify();
         climbs_.clear();
-        hovered_ = THoveredClimb{};
+        pressed_ = -1;
         detailBandDrawn_ = false;
         if (overBar_) plot_->unsetCursor();
         overBar_ = false;
@@ -76,11 +76,6 @@ void TClimbCategoryBar::SetClimbs(std::vector<TClimb> climbs, const TChartSeries
     profile_ = &profile;
     LayoutLabels();
     Repaint();
-}
-
-void TClimbCategoryBar::Refresh(const TChartSeries& profile, const TChartSeries& slope) {
-    const QCPRange km = plot_->xAxis->range();
-    SetClimbs(RateClimbsInView(profile, slope, km.lower, km.upper), profile);
 }
 
 QRect TClimbCategoryBar::MainBand() const {
@@ -155,7 +150,7 @@ void TClimbCategoryBar::DrawClimb(QCPPainter* painter, const TClimb& c) {
     const QStringList lines = ClimbLabelLines(c);
     const int width = LabelWidth(lines, fm);
     const int end = static_cast<int>(std::lround(plot_->xAxis->coordToPixel(c.EndX)));
-    const TClimbLabelLayout l = LayoutClimbLabel(end, width, fm.height(), MainBand(), reference_);
+    const TClimbLabelLayout l = LayoutClimbLabel(end, width, fm.height(), MainBand());
 
     if (l.DotTo.y() > l.DotFrom.y()) {
         painter->setPen(QPen(DottedLine, 1, Qt::DotLine));
@@ -250,15 +245,11 @@ bool TClimbCategoryBar::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseMove: {
             const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
             if (outerRect().contains(pos)) {
-                hovered_ = HoveredClimb(climbs_, pos.x());
-                plot_->setCursor(hovered_.Category < ccNone ? Qt::PointingHandCursor : Qt::ArrowCursor);
+                plot_->setCursor(ClimbAt(pos.x()) >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
                 overBar_ = true;
-                emit ClimbHovered(hovered_);
             } else if (overBar_) {
                 plot_->unsetCursor();
                 overBar_ = false;
-                hovered_ = THoveredClimb{};
-                emit ClimbHovered(hovered_);
             }
             return false;  // the chart's own move handling goes on
         }
@@ -266,17 +257,25 @@ bool TClimbCategoryBar::eventFilter(QObject* watched, QEvent* event) {
             if (overBar_) {
                 plot_->unsetCursor();
                 overBar_ = false;
-                hovered_ = THoveredClimb{};
-                emit ClimbHovered(hovered_);
             }
             return false;
+        // A click is a press and a release on the same label; the zoom comes
+        // with the release, so the bar, which waits for the buttons to be
+        // up, follows the new range at once.
         case QEvent::MouseButtonPress: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const QPoint pos = mouse->position().toPoint();
             if (mouse->button() != Qt::LeftButton || !outerRect().contains(pos) || !profile_) return false;
-            const int i = ClimbAt(pos.x());
-            if (i < 0) return false;
-            emit ClimbZoomRequested(ZoomToClimb(climbs_[static_cast<size_t>(i)], *profile_));
+            pressed_ = ClimbAt(pos.x());
+            return pressed_ >= 0;
+        }
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton || pressed_ < 0) return false;
+            const int pressed = std::exchange(pressed_, -1);
+            const QPoint pos = mouse->position().toPoint();
+            if (outerRect().contains(pos) && ClimbAt(pos.x()) == pressed && profile_)
+                emit ClimbZoomRequested(ZoomToClimb(climbs_[static_cast<size_t>(pressed)], *profile_));
             return true;
         }
         default: return false;

@@ -6,9 +6,10 @@
 //
 // Usage: create it for the profile chart, SetShown(true) while "Bergkateg."
 // is on, and after every redraw of the chart hand it the list of the rating
-// run (RateClimbsInView for the shown km range) with SetClimbs, or let it
-// rate with Refresh. Pointer rests and clicks on the bar come back as the
-// two signals; everything else passes on to the chart.
+// run (RateClimbsInView for the shown km range) with SetClimbs. A click on
+// a climb's label comes back as ClimbZoomRequested; everything else passes
+// on to the chart. Its event filter must be the chart's newest, so that it
+// sees the clicks before the chart interaction does.
 #include <optional>
 #include <qcustomplot.h>
 #include <vector>
@@ -33,27 +34,18 @@ public:
     // The climbs to draw and the profile series they lie on (zooming to a
     // clicked climb reads its altitudes there). Repaints the bar.
     void SetClimbs(std::vector<TClimb> Climbs, const TChartSeries& Profile);
-    // Rates the climbs of the chart's current km range and shows them.
-    void Refresh(const TChartSeries& Profile, const TChartSeries& Slope);
     // The list as last drawn, with each label's pixel range.
     const std::vector<TClimb>& Climbs() const { return climbs_; }
     // The last drawn climb got a detail band (the bar's hint explains it).
     bool DetailBandDrawn() const { return detailBandDrawn_; }
-
-    // A title in the way: labels hang just above it instead.
-    void SetReferenceRect(std::optional<QRect> Rect) { reference_ = Rect; }
 
     // Rectangles of the two rows in the chart's pixels.
     QRect MainBand() const;
     QRect SlopeBand() const;
     // Index of the climb whose label lies under pixel column X; -1.
     int ClimbAt(int X) const { return ClimbAtPixel(climbs_, X); }
-    // The climb under the pointer while it rests on the bar (for the hint).
-    const THoveredClimb& Hovered() const { return hovered_; }
 
 signals:
-    // The pointer moved over the bar; Category ccNone: no climb under it.
-    void ClimbHovered(const THoveredClimb& Climb);
     // A climb's label was clicked: the ranges to zoom to, or (Found false)
     // the message to show.
     void ClimbZoomRequested(const TClimbZoom& Zoom);
@@ -78,6 +70,5 @@ private:
     bool overBar_ = false;
     std::vector<TClimb> climbs_;
     const TChartSeries* profile_ = nullptr;
-    std::optional<QRect> reference_;
-    THoveredClimb hovered_;
+    int pressed_ = -1;  // the climb whose label the left button went down on
 };
