@@ -17,6 +17,7 @@
 #include "app/charts/widgets/ChartInteraction.h"
 #include "app/charts/widgets/MainCharts.h"
 #include "app/settings/AppPaths.h"
+#include "app/settings/Messages.h"
 #include "app/shell/ChartKeys.h"
 #include "app/shell/InfoPage.h"
 #include "app/shell/StatisticsRows.h"
@@ -256,7 +257,7 @@ void TfrmMain::SaveWindowSettings()
     try {
         ::SaveMainWindowSettings(iniPath_, {avail.width(), avail.height()}, settings_);
     } catch (const std::exception& e) {
-        status_->SetPanelText(1, QString::fromUtf8(e.what()));
+        status_->SetPanelText(1, ErrorText(e));
     }
 }
 
@@ -312,7 +313,7 @@ void TfrmMain::DeferredStartUp()
         try {
             ReadOptionsFile(std::nullopt);
         } catch (const std::exception& e) {
-            slots_->RecordOptionsFailure(QString::fromUtf8(e.what()));
+            slots_->RecordOptionsFailure(ErrorText(e));
         }
     }
     ApplyChartOptions();

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "app/MainForm.h"
+#include "app/settings/Messages.h"
 #include "app/charts/ChartOptions.h"
 #include "app/charts/ChartScaling.h"
 #include "app/charts/widgets/ChartInteraction.h"
@@ -198,7 +199,7 @@ void TfrmMain::FilteredHRViewExecute()
         else
             FilterInvalidHeartRates(ref.HacBase, ref.TourInfo, 255, 0, 0, 0, 255);
     } catch (const std::exception& e) {
-        status_->SetPanelText(1, QString::fromUtf8(e.what()));
+        status_->SetPanelText(1, ErrorText(e));
     }
     std::array<const THacBase*, SlotCount> tours{};
     tours[SlotRef] = &ref.HacBase;

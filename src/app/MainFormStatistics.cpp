@@ -4,7 +4,6 @@
 // file wires it to the widgets.
 #include <QEvent>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -13,12 +12,14 @@
 #include <QTreeWidget>
 
 #include "app/MainForm.h"
+#include "app/settings/Messages.h"
 #include "app/charts/VisiblePoints.h"
 #include "app/charts/widgets/MainCharts.h"
 #include "app/shell/InfoPage.h"
 #include "app/shell/StatisticsRows.h"
 #include "app/shell/StatusBar.h"
 #include "app/shell/WhatIfStrip.h"
+#include "app/slots/FlagScope.h"
 #include "app/slots/BlockStatistics.h"
 #include "app/slots/RiderWeight.h"
 #include "app/slots/VisibleStatistics.h"
@@ -50,13 +51,6 @@ private:
     std::function<void()> action_;
 };
 
-// The program sets the strip's edits: their handlers return at once.
-auto UpdatingScope(bool& Flag)
-{
-    const bool was = std::exchange(Flag, true);
-    return qScopeGuard([&Flag, was] { Flag = was; });
-}
-
 void Show(QSpinBox* Edit, const TSpinEdit& Model)
 {
     Edit->setRange(Model.Min, Model.Max);
@@ -66,11 +60,6 @@ void Show(QSpinBox* Edit, const TSpinEdit& Model)
 TSpinEdit Read(const QSpinBox* Edit)
 {
     return {Edit->minimum(), Edit->maximum(), Edit->value()};
-}
-
-QString MessageOf(const std::exception& e)
-{
-    return QString::fromStdString(EnsureUtf8(e.what()));
 }
 
 }  // namespace
@@ -222,9 +211,9 @@ void TfrmMain::FindNextSectionExecute()
                                        slots_->Ref().TourInfo.NetRideTime);
     } catch (const std::exception& e) {
         sectionPanels_.reset();
-        status_->SetPanelText(StatusPanelError, MessageOf(e));
+        status_->SetPanelText(StatusPanelError, ErrorText(e));
         ShowMessage(TMessageKind::Error,
-                    CommandErrorReport(loadtext::InOpening, QStringLiteral("actFindNextSectionExecute()"), MessageOf(e)));
+                    CommandErrorReport(loadtext::InOpening, QStringLiteral("actFindNextSectionExecute()"), ErrorText(e)));
     }
 }
 
@@ -282,7 +271,7 @@ void TfrmMain::ReadWhatIfEdits()
 void TfrmMain::ShowWhatIf(const TStatusChange& Status)
 {
     {
-        const auto updating = UpdatingScope(slots_->WhatIfUpdating);
+        const TFlagScope updating(slots_->WhatIfUpdating);  // the edits' handlers return at once
         Show(whatIf_->sedWeightChange, whatIfPanel_.WeightChange);
         Show(whatIf_->sedTimeChange, whatIfPanel_.TimeChange);
         Show(whatIf_->sedMoreWatts, whatIfPanel_.MoreWatts);
@@ -337,7 +326,7 @@ void TfrmMain::ZeroWhatIfExecute()
 {
     Guarded(whatIf_->pnZeroWhatIf, [this] {
         {
-            const auto updating = UpdatingScope(slots_->WhatIfUpdating);
+            const TFlagScope updating(slots_->WhatIfUpdating);  // the edits' handlers return at once
             for (QSpinBox* edit : {whatIf_->sedWeightChange, whatIf_->sedTimeChange, whatIf_->sedMoreWatts})
                 edit->setValue(0);
         }
@@ -355,7 +344,7 @@ void TfrmMain::WeightChanged(TSlotId Slot)
     const TWeightInput input = ReadTotalWeight(edit->cleanText(), edit->minimum(), edit->maximum(), Slot);
     if (input.Kind == TWeightInput::Invalid) {
         status_->SetPanelText(StatusPanelError, input.Status);
-        const auto updating = UpdatingScope(slots_->WhatIfUpdating);
+        const TFlagScope updating(slots_->WhatIfUpdating);  // the edits' handlers return at once
         edit->setValue(input.EditValue);
         return;
     }

@@ -100,7 +100,7 @@ bool SaveScript(const QString& ScriptPath, const QString& RefFileName, const QSt
         WriteScript(ScriptPath, RefFileName, Add1FileName, Add2FileName);
         return true;
     } catch (const std::exception& e) {
-        const QString text = QString::fromUtf8(e.what());
+        const QString text = ErrorText(e);
         Messages.SetStatusText(StatusPanelError, text);
         Messages.ShowMessage(TMessageKind::Error,
                              QStringLiteral("Speichern fehlgeschlagen!\r\n\r\nFehlermeldung:\r\n") + text);

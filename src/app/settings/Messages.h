@@ -3,6 +3,9 @@
 // two status-bar panels. The main window implements it with real dialogs;
 // tests record the texts.
 #include <QString>
+#include <exception>
+
+#include "data/TextCodec.h"
 
 enum class TMessageKind { Information, Warning, Error };
 
@@ -12,6 +15,10 @@ constexpr int StatusPanelHint = 0;
 constexpr int StatusPanelError = 1;
 // Panel 0 of a status bar that has nothing to tell.
 inline const QString StatusReady = QStringLiteral("bereit");
+
+// The text of a failure as the user reads it; bytes that are no UTF-8 (a
+// file name in the device's code page) are read as Windows-1252.
+inline QString ErrorText(const std::exception& E) { return QString::fromStdString(EnsureUtf8(E.what())); }
 
 class IMessageSink {
 public:

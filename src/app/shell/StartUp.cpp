@@ -1,5 +1,6 @@
 #include "app/shell/StartUp.h"
 
+#include "app/settings/Messages.h"
 #include "app/slots/LoadCommands.h"
 
 #include <QDir>
@@ -22,8 +23,6 @@ bool IsExistingFile(const QString& path)
     return fi.exists() && fi.isFile();
 }
 
-QString MessageOf(const std::exception& e) { return QString::fromUtf8(e.what()); }
-
 // Runs step; on failure puts the text into status panel 1 and, when an
 // opening is given, shows the error report. Returns whether it succeeded.
 bool Guarded(IStartUpHost& host, const QString& opening, const std::function<void()>& step)
@@ -32,9 +31,9 @@ bool Guarded(IStartUpHost& host, const QString& opening, const std::function<voi
         step();
         return true;
     } catch (const std::exception& e) {
-        host.SetStatusPanel1(MessageOf(e));
+        host.SetStatusPanel1(ErrorText(e));
         if (!opening.isEmpty())
-            host.ShowError(::CommandErrorReport(opening, kOperation, MessageOf(e)));
+            host.ShowError(::CommandErrorReport(opening, kOperation, ErrorText(e)));
         return false;
     }
 }

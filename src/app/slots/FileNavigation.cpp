@@ -3,12 +3,11 @@
 #include <QFileInfo>
 #include <exception>
 
+#include "app/settings/Messages.h"
 #include "app/settings/TurFileList.h"
 #include "data/TextCodec.h"
 
 namespace {
-
-QString MessageOf(const std::exception& e) { return QString::fromStdString(EnsureUtf8(e.what())); }
 
 }  // namespace
 
@@ -69,7 +68,7 @@ void TFileNavigation::NavigateExecute(TSlotId Slot, bool Next) {
             view_.RepaintStatusBar();
         }
     } catch (const std::exception& e) {
-        messages_.SetStatusText(StatusPanelError, MessageOf(e));
+        messages_.SetStatusText(StatusPanelError, ErrorText(e));
     }
     const QStringList list = slot.TURFileList;
     if (list.isEmpty()) return;
@@ -83,10 +82,10 @@ void TFileNavigation::NavigateExecute(TSlotId Slot, bool Next) {
     try {
         if (!LoadNeighbour(Slot, file)) before.Restore();
     } catch (const std::exception& e) {
-        messages_.SetStatusText(StatusPanelError, MessageOf(e));
+        messages_.SetStatusText(StatusPanelError, ErrorText(e));
         messages_.ShowMessage(TMessageKind::Error, CommandErrorReport(loadtext::InOpening,
                                                                       NavigationCommandName(index, Next),
-                                                                      MessageOf(e)));
+                                                                      ErrorText(e)));
     }
     dialogs_.RestoreCursor();
     view_.UpdateSystemState();
@@ -107,7 +106,7 @@ void TFileNavigation::OpenRecentExecute(const QString& Path) {
             try {
                 loads_.BuildSlotFileList(TSlotId::Ref, Path);
             } catch (const std::exception& e) {
-                messages_.SetStatusText(StatusPanelError, MessageOf(e));
+                messages_.SetStatusText(StatusPanelError, ErrorText(e));
             }
         }
         if (slots_.DoLoadRefTUR(slots_.Ref().FileName, true)) {
@@ -118,8 +117,8 @@ void TFileNavigation::OpenRecentExecute(const QString& Path) {
             before.Restore();
         }
     } catch (const std::exception& e) {
-        messages_.SetStatusText(StatusPanelError, MessageOf(e));
-        messages_.ShowMessage(TMessageKind::Warning, MessageOf(e));
+        messages_.SetStatusText(StatusPanelError, ErrorText(e));
+        messages_.ShowMessage(TMessageKind::Warning, ErrorText(e));
     }
     dialogs_.RestoreCursor();
 }

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/settings/HsrScript.h"
+#include "app/settings/Messages.h"
 #include "app/settings/TurFileList.h"
 #include "data/TextCodec.h"
 
@@ -13,8 +14,6 @@ const QString kRefOperation = QStringLiteral("actLoadRefExecute()");
 const QString kAddOperation = QStringLiteral("actLoadAddExecute()");
 const QString kTurExtension = QStringLiteral(".TUR");
 const QString kScriptExtension = QStringLiteral(".HSR");
-
-QString MessageOf(const std::exception& e) { return QString::fromStdString(EnsureUtf8(e.what())); }
 
 // Runs a function when the scope ends, also when an exception leaves it.
 template <class F>
@@ -192,7 +191,7 @@ void TLoadCommands::RunRef() {
     try {
         BuildSlotFileList(TSlotId::Ref, list.first());
     } catch (const std::exception& e) {
-        messages_.SetStatusText(StatusPanelError, MessageOf(e));
+        messages_.SetStatusText(StatusPanelError, ErrorText(e));
     }
     view_.RepaintStatusBar();
 
@@ -204,7 +203,7 @@ void TLoadCommands::RunRef() {
         else
             before.Restore();
     } catch (const std::exception& e) {
-        failure = MessageOf(e);
+        failure = ErrorText(e);
     }
     dialogs_.RestoreCursor();
     if (failure) ReportError(TMessageKind::Warning, loadtext::InOpening, kRefOperation, *failure);
@@ -240,7 +239,7 @@ std::optional<QString> TLoadCommands::LoadComparison(TSlotId Slot, const QString
         else
             Before.Restore();
     } catch (const std::exception& e) {
-        failure = MessageOf(e);
+        failure = ErrorText(e);
     }
     dialogs_.RestoreCursor();
     return failure;
@@ -253,7 +252,7 @@ bool TLoadCommands::LoadRefAddSlot(TSlotId Slot, const QString& FileName) {
     try {
         BuildSlotFileList(Slot, FileName);
     } catch (const std::exception& e) {
-        messages_.SetStatusText(StatusPanelError, MessageOf(e));
+        messages_.SetStatusText(StatusPanelError, ErrorText(e));
     }
     view_.RepaintStatusBar();
 
@@ -274,7 +273,7 @@ bool TLoadCommands::LoadAddCommandSlot(TSlotId Slot, const QString& FileName) {
     try {
         BuildSlotFileList(Slot, FileName);
     } catch (const std::exception& e) {
-        ReportError(TMessageKind::Error, loadtext::FileListOpening, kAddOperation, MessageOf(e));
+        ReportError(TMessageKind::Error, loadtext::FileListOpening, kAddOperation, ErrorText(e));
     }
     view_.RepaintStatusBar();
 

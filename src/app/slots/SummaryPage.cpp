@@ -1,5 +1,6 @@
 #include "app/slots/SummaryPage.h"
 
+#include "app/settings/Messages.h"
 #include "data/SampleInterval.h"
 
 #include <algorithm>
@@ -110,7 +111,7 @@ TSummaryPage SummaryPageTexts(const THacBase& hac, const TTourInfo& t, const TBi
     } catch (const std::exception& e) {
         // Too few samples for the power model: no energy, no stars; the
         // rest of the page is still shown.
-        p.ReferenceCEDError = QString::fromStdString(EnsureUtf8(e.what()));
+        p.ReferenceCEDError = ErrorText(e);
     }
     p.CategoryHint = QStringLiteral("für einen 85 kg schweren Referenzfahrer: CED = ") +
                      (p.ReferenceCED ? FixedText(*p.ReferenceCED, 0, locale) : QStringLiteral("---")) +

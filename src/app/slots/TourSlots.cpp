@@ -6,6 +6,7 @@
 #include <utility>
 #include <string>
 
+#include "app/settings/Messages.h"
 #include "app/settings/RiderNames.h"
 #include "app/slots/FlagScope.h"
 #include "data/Numbers.h"
@@ -124,7 +125,7 @@ void TTourSlots::RefreshOptions(TSlotId ReadSlot) {
     try {
         view_.RefreshOptions(ReadSlot);
     } catch (const std::exception& e) {
-        RecordOptionsFailure(QString::fromStdString(EnsureUtf8(e.what())));
+        RecordOptionsFailure(ErrorText(e));
     }
 }
 
@@ -145,7 +146,7 @@ TTourSlots::TReadTour TTourSlots::ReadTour(const QString& FileName, const QStrin
         ExtractTURFile(QFile::encodeName(FileName).toStdString(), tour.HacBase, tour.TourInfo, tour.BikerInfo,
                        false, tour.Calc);
     } catch (const std::exception& e) {
-        const QString message = QString::fromStdString(EnsureUtf8(e.what()));
+        const QString message = ErrorText(e);
         failedFiles_ << FileName;
         failureMessages_ << message;
         try {
@@ -179,7 +180,7 @@ TRiderPulse TTourSlots::ReadPulse(const TBikerInfo& BikerInfo) {
     try {
         return ReadRiderPulse(iniPath_, BikerInfo);
     } catch (const std::exception& e) {
-        messages_.SetStatusText(StatusPanelError, QString::fromStdString(EnsureUtf8(e.what())));
+        messages_.SetStatusText(StatusPanelError, ErrorText(e));
         return TRiderPulse{};
     }
 }
@@ -188,7 +189,7 @@ void TTourSlots::CompletePulseKeys(const TBikerInfo& BikerInfo) {
     try {
         CompleteRiderPulseKeys(iniPath_, BikerInfo);
     } catch (const std::exception& e) {
-        messages_.SetStatusText(StatusPanelError, QString::fromStdString(EnsureUtf8(e.what())));
+        messages_.SetStatusText(StatusPanelError, ErrorText(e));
     }
 }
 
@@ -387,7 +388,7 @@ void TTourSlots::Reload() {
         }
     } catch (const std::exception& e) {
         messages_.ShowMessage(TMessageKind::Warning,
-                              slottext::ReloadFailed + QString::fromStdString(EnsureUtf8(e.what())));
+                              slottext::ReloadFailed + ErrorText(e));
     }
 }
 

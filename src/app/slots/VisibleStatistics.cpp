@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/settings/Messages.h"
 #include "app/slots/TourSlots.h"
 #include "calc/ConvertFuncs.h"
 #include "data/RovantaError.h"
@@ -16,8 +17,6 @@ TStops StopsWithin(const TStops& stops, double fromKm, double toKm) {
         if (s.dDistance >= fromKm && s.dDistance <= toKm) kept.push_back(s);
     return kept;
 }
-
-QString MessageOf(const std::exception& e) { return QString::fromStdString(EnsureUtf8(e.what())); }
 
 }  // namespace
 
@@ -91,7 +90,7 @@ TSlotStatistics VisibleStatistics(TTourSlot& slot, int index, const TTourSlot& r
     } catch (const std::exception& e) {
         // A copy that could not be computed describes nothing.
         slot.VisibleHacBase = THacBase();
-        result = TSlotStatistics{false, MessageOf(e), result.Range, {}, {}, FailedRowTexts(), {}, {}};
+        result = TSlotStatistics{false, ErrorText(e), result.Range, {}, {}, FailedRowTexts(), {}, {}};
     }
     return result;
 }

@@ -8,6 +8,7 @@
 #include "app/charts/AxisZoom.h"
 #include "app/charts/ChartSender.h"
 #include "app/charts/ProfileHitTest.h"
+#include "app/slots/FlagScope.h"
 #include "app/charts/widgets/ChartOverlay.h"
 #include "app/charts/widgets/MainCharts.h"
 
@@ -264,11 +265,7 @@ void TChartInteraction::OnMouseWheelCharts(QObject* sender, QWheelEvent* event) 
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     if (!ctrl && !shift) return;
-    wheelBusy_ = true;
-    struct TDone {
-        bool& busy;
-        ~TDone() { busy = false; }
-    } done{wheelBusy_};
+    const TFlagScope busy(wheelBusy_);
     const auto id = static_cast<TChartId>(chart);
     const TPlotGeometry g = charts_.Geometry(id);
     const QPointF pos = event->position();
