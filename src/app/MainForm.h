@@ -262,7 +262,6 @@ public:
     void TimeChangeChanged(bool UserChange);
     void MoreWattsChanged();
     void ZeroWhatIfExecute();
-    const TWhatIfPanel& WhatIfAnswers() const { return whatIfPanel_; }
 
 private:
     void ConnectStatistics();

@@ -382,5 +382,6 @@ void TfrmMain::MaxToggleClicked(TSlotId Slot, bool Down)
 void TfrmMain::TourInfoToggleClicked(TSlotId, bool)
 {
     // The one place that opens (down) or closes (up) a comparison tour's
-    // data window; the window comes with the tour data issue.
+    // data window. There is no such window yet: the button only keeps its
+    // state.
 }

@@ -4,9 +4,6 @@
 
 #include <cmath>
 
-#include "app/charts/ChartScaling.h"
-#include "app/charts/SeriesBuilders.h"
-#include "app/settings/RiderNames.h"
 #include "app/slots/PageEvaluation.h"
 #include "app/slots/SectionEvaluation.h"
 #include "data/TextCodec.h"
@@ -158,7 +155,7 @@ ordered_json TourEvaluationJson(const std::string& fileName, const std::optional
 
     // The window shows German numbers whatever the system's locale.
     const QLocale german(QLocale::German, QLocale::Germany);
-    const TTourPage page(hac, tour, biker, german);
+    TTourPage page(hac, tour, biker, german);
     const TPageEvaluation& e = page.Evaluation;
 
     result["summary"] = SummaryJson(e);
@@ -170,18 +167,13 @@ ordered_json TourEvaluationJson(const std::string& fileName, const std::optional
     for (const QString& row : e.MarkerRows) rows.push_back(Utf8(row));
 
     // The reference slot as a load leaves it (its visible copies are the
-    // whole tour), with the series of the profile chart, unzoomed.
+    // whole tour), with the page's unzoomed chart series.
     TTourSlot ref;
     ref.HacBase = hac.Copy();
     ref.TourInfo = tour;
     ref.BikerInfo = biker;
     ref.CalcSettings = settings;
-    ref.VisibleHacBase = hac.Copy();
-    ref.VisibleTourInfo = tour;
-    ref.VisibleBikerInfo = biker;
-    TChartSet set;
-    BuildRefSeries(set, hac, tour, biker, TChartSeriesOptions{}, DefaultRiderMaxPuls, DefaultRiderRuhepuls,
-                   THRChartWishes{});
+    ref.CopyToVisible();
     TSectionRequest request;
     if (options.FromKm) request.Km = TValueRange{*options.FromKm, *options.ToKm};
     if (options.TotalWeight) request.TotalWeight = QString::fromStdString(EnsureUtf8(*options.TotalWeight));
@@ -189,7 +181,7 @@ ordered_json TourEvaluationJson(const std::string& fileName, const std::optional
     request.TimeChange = options.TimeChange;
     request.MoreWatts = options.MoreWatts;
     try {
-        const TSectionEvaluation section = EvaluateSection(ref, set, tour.RecMode, settings, request, german);
+        const TSectionEvaluation section = EvaluateSection(ref, page.Series, tour.RecMode, settings, request, german);
         result["section"] = SectionJson(section, ref);
         result["whatIf"] = WhatIfJson(section, ref, options);
     } catch (const std::exception& x) {

@@ -45,9 +45,7 @@ inline void FillSlot(TTourSlot& slot, int count, double speedKmh = 45) {
     slot.BikerInfo.MaterialWeight = 10;
     CalculatePowersAndCED(slot.HacBase, slot.BikerInfo, slot.TourInfo);
     CalculateSlopes(slot.HacBase, slot.TourInfo);
-    slot.VisibleHacBase = slot.HacBase.Copy();
-    slot.VisibleTourInfo = slot.TourInfo;
-    slot.VisibleBikerInfo = slot.BikerInfo;
+    slot.CopyToVisible();
 }
 
 // The reference (30 data sets, 0 .. 7.25 km) and a comparison tour of the

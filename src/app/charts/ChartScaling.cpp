@@ -121,7 +121,8 @@ std::optional<TValueRange> FullKmRange(const TChartSet& set) {
     for (const auto& chart : set.Charts)
         for (const TChartSeries& s : chart) {
             if (s.Points.empty()) continue;
-            // Marker series end with the start label, so every point counts.
+            // Marker and extreme-value series are not sorted by km, so every
+            // point counts.
             for (const TSeriesPoint& p : s.Points) {
                 if (!any) {
                     lo = hi = p.X;

@@ -1,7 +1,7 @@
 #pragma once
 // Which points of a series the chart shows for a km range. The statistics of
-// the visible range, "->Sektion", the block of the marker list and
-// rovanta-cli's --from/--to all take the visible points by this one rule.
+// the visible range, "->Sektion" and rovanta-cli's --from/--to all take the
+// visible points by this one rule.
 #include "app/charts/ChartSeries.h"
 
 // Point indexes First..Last; both -1 when no point is visible.

@@ -74,11 +74,6 @@ TStatisticsRows::TStatisticsRows(QWidget* parent) : QFrame(parent)
     ShowRows(1, false, false);
 }
 
-void TStatisticsRows::ResetRow(int slot)
-{
-    ShowRow(slot, FailedRowTexts());
-}
-
 void TStatisticsRows::ShowRow(int slot, const TRowTexts& texts)
 {
     for (int p = 0; p < spCount; ++p)

@@ -27,8 +27,6 @@ public:
     explicit TStatisticsRows(QWidget* parent = nullptr);
 
     std::array<TStatisticsRow, 3> Rows;
-    // Placeholders and plain hints of one row.
-    void ResetRow(int slot);
     // The texts and hints of a row; a panel without text keeps what it shows,
     // one without hint its hint.
     void ShowRow(int slot, const TRowTexts& texts);

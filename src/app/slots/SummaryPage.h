@@ -2,7 +2,7 @@
 // The page "Allgemeine Tourinformationen" of the reference tour as texts:
 // every caption and hint of its value panels, the energy of an 85 kg
 // reference rider, the difficulty stars and the limits of the ride-time
-// question. The window, rovanta-cli and the printed page show these texts;
+// question. The window and rovanta-cli show these texts;
 // nothing here touches a widget.
 #include <QLocale>
 #include <QString>
@@ -61,7 +61,8 @@ struct TSummaryPage {
     TTimeChangeLimits TimeChange;
 };
 
-// Steps 1 to 17 of filling the page, from the reference slot's records.
+// Every text of the page, from the reference slot's records, in the order
+// the page is filled.
 // TimeChangeValue: the current value of the ride-time question.
 TSummaryPage SummaryPageTexts(const THacBase& HacBase, const TTourInfo& TourInfo, const TBikerInfo& BikerInfo,
                               int TimeChangeValue, const QLocale& Locale = QLocale());

@@ -39,6 +39,12 @@ struct TTourSlot {
     THacBase VisibleHacBase;
     TTourInfo VisibleTourInfo;
     TBikerInfo VisibleBikerInfo;
+    // The visible copies as a load leaves them: the whole tour.
+    void CopyToVisible() {
+        VisibleHacBase = HacBase.Copy();
+        VisibleTourInfo = TourInfo;
+        VisibleBikerInfo = BikerInfo;
+    }
 
     // The samples as they were before the profile was mirrored, and whether
     // HacBase holds them mirrored now. A tour loaded while the view is

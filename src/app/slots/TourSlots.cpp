@@ -38,12 +38,6 @@ QString NoDecimals(double value) {
     return QString::number(IsFiniteNumber(value) ? RoundHalfEvenInt(value) : 0);
 }
 
-void CopyToVisible(TTourSlot& slot) {
-    slot.VisibleHacBase = slot.HacBase.Copy();
-    slot.VisibleTourInfo = slot.TourInfo;
-    slot.VisibleBikerInfo = slot.BikerInfo;
-}
-
 // The tour as if ridden from the finish to the start: sample i takes the
 // fields of sample High - i; the distance counts from the old finish. Slopes,
 // powers and marker positions are taken over as they are. The array is
@@ -229,7 +223,7 @@ bool TTourSlots::DoLoadRefTUR(const QString& FileName, bool AddToRecent) {
 void TTourSlots::ShowRefTour() {
     TTourSlot& ref = Ref();
     view_.ClearAllViews();
-    CopyToVisible(ref);
+    ref.CopyToVisible();
     // The loads refuse tours of the jogging mode before they get here.
     RefRecMode = ref.TourInfo.RecMode;
 
@@ -289,7 +283,7 @@ bool TTourSlots::DoLoadAddTUR(TSlotId Id, const QString& FileName) {
 
     TTourSlot& slot = Slot(Id);
     TakeTour(slot, std::move(tour));
-    CopyToVisible(slot);
+    slot.CopyToVisible();
     RefreshOptions(Id);
 
     view_.BuildSlotSeries(Id, ReadPulse(slot.BikerInfo));

@@ -94,7 +94,6 @@ void TChartInteraction::OnMouseDownCharts(QObject* sender, QMouseEvent* event) {
     QCustomPlot* plot = charts_.Chart(id);
     const QPoint pos = event->position().toPoint();
     const Qt::MouseButtons held = event->buttons();
-    buttons_ = held;
     crosshair_.Start = crosshair_.Current = UnsetPoint;
     plot->setFocus(Qt::MouseFocusReason);
 
@@ -131,7 +130,6 @@ void TChartInteraction::OnMouseUpCharts(QObject* sender, QMouseEvent* event) {
     if (chart < 0) return;
     const auto id = static_cast<TChartId>(chart);
     const QPoint pos = event->position().toPoint();
-    buttons_ = event->buttons();
     if (event->button() == Qt::LeftButton) {
         if (crosshair_.Active) {
             EndCrosshair();

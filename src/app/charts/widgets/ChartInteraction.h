@@ -42,8 +42,6 @@ public:
 
     TCurveMover& Mover() { return mover_; }
     const TCrosshair& Crosshair() const { return crosshair_; }
-    // A mouse button is held in one of the charts.
-    bool ButtonDown() const { return buttons_ != Qt::NoButton; }
 
     // "Total", "opt. Zoom", "Rückgängig".
     void Unzoom();
@@ -103,7 +101,6 @@ private:
     bool zoomAllowed_ = true, panAllowed_ = true;
     bool wheelBusy_ = false;
 
-    Qt::MouseButtons buttons_ = Qt::NoButton;  // held in a chart
     // Left-button drag zoom and right-button panning.
     bool zoomDrag_ = false;
     QPoint zoomStart_;

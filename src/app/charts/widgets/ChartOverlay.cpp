@@ -23,7 +23,6 @@ void TChartOverlay::applyDefaultAntialiasingHint(QCPPainter* painter) const { pa
 
 void TChartOverlay::draw(QCPPainter* painter) {
     const QRect plot = parentPlot()->axisRect()->rect();
-    const QPoint unset(-1, -1);
     if (zoomRect_) {
         painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter->setBrush(Qt::NoBrush);
@@ -31,7 +30,7 @@ void TChartOverlay::draw(QCPPainter* painter) {
     }
     // The label above the start point, the start mark, then the lines.
     const QPoint s = marks_.Start;
-    if (s != unset && !marks_.Label.isEmpty()) {
+    if (s != UnsetPoint && !marks_.Label.isEmpty()) {
         const QFont font = MarkupQFont(TMarkupFont{QStringLiteral("Arial"), 7, Navy, 0});
         const QFontMetrics metrics(font);
         const int h = metrics.height(), w = metrics.horizontalAdvance(marks_.Label);
@@ -39,12 +38,12 @@ void TChartOverlay::draw(QCPPainter* painter) {
         painter->setPen(Navy);
         painter->drawText(QRect(s.x() - w / 2 - 1, s.y() - 3 - h, w + 2, h), Qt::AlignCenter, marks_.Label);
     }
-    if (s != unset && marks_.StartMark) {
+    if (s != UnsetPoint && marks_.StartMark) {
         painter->setPen(QPen(Qt::red, 1));
         painter->setBrush(Qt::yellow);
         painter->drawRect(QRect(s - QPoint(2, 2), s + QPoint(2, 2)));
     }
-    if (marks_.Current != unset) {
+    if (marks_.Current != UnsetPoint) {
         painter->setPen(QPen(Navy, 1, Qt::DashDotDotLine));
         const QPoint c = marks_.Current;
         painter->drawLine(QPoint(plot.left(), c.y()), QPoint(plot.right(), c.y()));

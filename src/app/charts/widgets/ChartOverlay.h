@@ -6,14 +6,16 @@
 #include <optional>
 #include <qcustomplot.h>
 
+#include "app/charts/Crosshair.h"
+
 class TChartOverlay : public QCPLayerable {
     Q_OBJECT
 public:
     explicit TChartOverlay(QCustomPlot* Plot);
 
     struct TCrosshairMarks {
-        QPoint Start{-1, -1};   // unset: no start mark, no label
-        QPoint Current{-1, -1}; // unset: no lines
+        QPoint Start = UnsetPoint;   // no start mark, no label
+        QPoint Current = UnsetPoint; // no lines
         bool StartMark = false; // the small yellow square with the red frame
         QString Label;          // above the start point
     };

@@ -426,11 +426,6 @@ void TMainCharts::SetValueRange(TChartId id, const TValueRange& range) {
     charts_[id]->replot(QCustomPlot::rpQueuedReplot);
 }
 
-TValueRange TMainCharts::ValueRange(TChartId id) const {
-    const QCPRange r = charts_[id]->yAxis->range();
-    return {r.lower, r.upper};
-}
-
 TPlotGeometry TMainCharts::Geometry(TChartId id) const {
     const QCustomPlot* plot = charts_[id];
     const auto range = [](const QCPAxis* a) { return TValueRange{a->range().lower, a->range().upper}; };

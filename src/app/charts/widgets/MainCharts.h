@@ -110,13 +110,11 @@ public:
     // Zooms the profile chart onto a km range and an altitude range (a
     // climb); the altitude stays until the next ResetZoom.
     void ZoomTo(const TValueRange& Km, const TValueRange& Altitude);
-    bool AltitudeZoomed() const { return valueZoom_[ctMain].has_value(); }
     TValueRange KmRange() const;
     // Zooms or pans the left axis of a chart (the altitude axis of ctMain);
     // the range stays until the next ResetZoom or, in the lower charts, the
     // next scaling command.
     void SetValueRange(TChartId Chart, const TValueRange& Range);
-    TValueRange ValueRange(TChartId Chart) const;
     // Pixels and values of a chart's plot area as drawn last.
     TPlotGeometry Geometry(TChartId Chart) const;
 
