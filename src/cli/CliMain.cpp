@@ -40,6 +40,9 @@ TReadTour ReadTour(const TCliOptions& options) {
 }  // namespace
 
 int RunCli(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err) {
+    // Numbers and dates as the window writes them, whatever the system's
+    // locale: every text built below uses the default locale.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     TCliOptions options;
     try {
         options = ParseCliOptions(Args);
@@ -80,7 +83,7 @@ int RunCli(const std::vector<std::string>& Args, std::ostream& Out, std::ostream
         Err << JoggingRefusal() << '\n';
         return CliExitReadError;
     }
-    const TTourPage page(tour.HacBase, tour.TourInfo, tour.BikerInfo, QLocale(QLocale::German, QLocale::Germany));
+    const TTourPage page(tour.HacBase, tour.TourInfo, tour.BikerInfo);
     Out << TourSummaryText(tour.HacBase, tour.TourInfo, tour.BikerInfo, page.Evaluation);
     return CliExitOk;
 }
