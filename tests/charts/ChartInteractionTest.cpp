@@ -259,10 +259,13 @@ TEST_F(ChartInteractionTest, GrabbedCurveMovesWithAllItsSeriesAndUndoRestoresThe
     EXPECT_EQ(interaction.Mover().GrabbedSlot(), SlotAdd1);
     EXPECT_EQ(charts.Series().Series(ctMain, sr::ProfileAdd1).Color, QColor(Qt::yellow));
     EXPECT_EQ(charts.Series().Series(ctMain, sr::ProfileAdd1).PenWidth, 3);
-    const QPoint to = grab + QPoint(-60, -25);
+    const QPoint to = grab + QPoint(-60, -160);
     const double dx = Plot(ctMain)->xAxis->pixelToCoord(to.x()) - Plot(ctMain)->xAxis->pixelToCoord(grab.x());
     const double dy = Plot(ctMain)->yAxis->pixelToCoord(to.y()) - Plot(ctMain)->yAxis->pixelToCoord(grab.y());
     Move(ctMain, to, Qt::RightButton);
+    // While it moves, the altitude axis scales itself to the moved curve:
+    // reference 300 .. 400 m, the comparison 300 .. 380 m lifted by dy.
+    ExpectRange(Plot(ctMain)->yAxis->range(), std::min(300.0, 300 + dy), std::max(400.0, 380 + dy), 1e-9);
     Release(ctMain, to, Qt::RightButton);
     EXPECT_FALSE(interaction.Mover().Grabbed());
     EXPECT_EQ(charts.Series().Series(ctMain, sr::ProfileAdd1).Color, QColor(0xAD, 0xA0, 0x01));

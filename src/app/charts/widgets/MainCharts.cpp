@@ -236,11 +236,7 @@ double TMainCharts::ShiftOffset(int slot) const {
 
 void TMainCharts::SetShiftOffset(int slot, double km) {
     const double dx = km - ShiftOffset(slot);
-    if (dx == 0) return;
-    for (int c = 0; c < ChartCount; ++c)
-        for (TChartSeries& s : set_.Charts[c])
-            if (s.Slot == slot) ShiftSeries(s, dx);
-    Redraw();
+    if (dx != 0) MoveSlot(slot, dx, 0);
 }
 
 TSlotSeriesResult TMainCharts::RefillComparisonCurves(int slot, const THacBase& hac,
@@ -357,25 +353,26 @@ void TMainCharts::SetAutoScale(bool autoScale) {
 }
 
 void TMainCharts::ApplyScaling() {
-    for (int c = 0; c < ChartCount; ++c) {
-        const auto id = static_cast<TChartId>(c);
-        QCustomPlot* plot = charts_[c];
-        // The altitude axis scales itself unless a zoom set it.
-        if (id == ctMain) {
-            if (valueZoom_[c])
-                plot->yAxis->setRange(ToRange(*valueZoom_[c]));
-            else if (auto r = AutoRange(set_, ctMain, TAxisSide::Left))
-                plot->yAxis->setRange(ToRange(*r));
-        }
-        QCPAxis* scaled = id == ctMain ? plot->yAxis2 : plot->yAxis;
-        if (id != ctMain && valueZoom_[c]) {
-            scaled->setRange(ToRange(*valueZoom_[c]));
-        } else if (axisAuto_[c]) {
-            const TAxisSide side = id == ctMain ? TAxisSide::Right : TAxisSide::Left;
-            if (auto r = AutoRange(set_, id, side)) scaled->setRange(ToRange(*r));
-        } else {
-            scaled->setRange(ToRange(StandardRange(ScaledAxisOf(id), options_)));
-        }
+    for (int c = 0; c < ChartCount; ++c) ApplyScaling(static_cast<TChartId>(c));
+}
+
+void TMainCharts::ApplyScaling(TChartId id) {
+    QCustomPlot* plot = charts_[id];
+    // The altitude axis scales itself unless a zoom set it.
+    if (id == ctMain) {
+        if (valueZoom_[id])
+            plot->yAxis->setRange(ToRange(*valueZoom_[id]));
+        else if (auto r = AutoRange(set_, ctMain, TAxisSide::Left))
+            plot->yAxis->setRange(ToRange(*r));
+    }
+    QCPAxis* scaled = id == ctMain ? plot->yAxis2 : plot->yAxis;
+    if (id != ctMain && valueZoom_[id]) {
+        scaled->setRange(ToRange(*valueZoom_[id]));
+    } else if (axisAuto_[id]) {
+        const TAxisSide side = id == ctMain ? TAxisSide::Right : TAxisSide::Left;
+        if (auto r = AutoRange(set_, id, side)) scaled->setRange(ToRange(*r));
+    } else {
+        scaled->setRange(ToRange(StandardRange(ScaledAxisOf(id), options_)));
     }
 }
 
@@ -436,7 +433,10 @@ TPlotGeometry TMainCharts::Geometry(TChartId id) const {
 
 void TMainCharts::MoveSlot(int slot, double dx, double dy) {
     MoveLinkedSeries(set_, slot, dx, dy);
-    Redraw();
+    // The automatic ranges count the values, not their km, and a move shows
+    // or hides nothing: only new altitudes can rescale, and only ctMain.
+    if (dy != 0) ApplyScaling(ctMain);
+    for (QCustomPlot* p : charts_) p->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void TMainCharts::SetGrabHighlight(int slot, bool on) {

@@ -149,6 +149,7 @@ private:
     void BuildChart(TChartId Id);
     void SyncPlottables(TChartId Id);
     void ApplyScaling();
+    void ApplyScaling(TChartId Chart);
     void ApplyTitles();
     void FitAxisTitle(TChartId Id);
     void ApplyGrid();
