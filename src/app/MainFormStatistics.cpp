@@ -374,8 +374,7 @@ void TfrmMain::WeightChanged(TSlotId Slot)
 
 void TfrmMain::MaxToggleClicked(TSlotId Slot, bool Down)
 {
-    const int needed[] = {kLoadStateRef, kLoadStateAdd1, kLoadStateAdd2};
-    if (Down && slots_->LoadState >= needed[SlotIndex(Slot)])
+    if (Down && SlotLoaded(slots_->LoadState, Slot))
         ShowExtremeMarkers(Slot);
 }
 

@@ -68,7 +68,7 @@ std::vector<TPanelLine> AddInfoLines(const TChartSet& set, const TAddInfoInput& 
     }
 
     for (int slot : {SlotAdd1, SlotAdd2}) {
-        if (in.LoadState < 10 * (slot + 1)) continue;
+        if (!SlotLoaded(in.LoadState, slot)) continue;
         lines.push_back({in.Riders[slot], RiderColours[slot], fsUnderline});
         const TSeriesPoint* add = NearestOf(SlotSeries(set, chart, slot), c);
         if (add && ref)

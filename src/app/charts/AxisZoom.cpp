@@ -64,7 +64,7 @@ std::optional<TCommonZoom> CommonZoomRanges(const TChartSet& set, int loadState)
     if (!ref) return std::nullopt;
     double a = ref->X0, b = ref->X1, c = ref->Y0, d = ref->Y1;
     for (int slot : {SlotAdd1, SlotAdd2}) {
-        if (loadState < 10 * (slot + 1)) continue;
+        if (!SlotLoaded(loadState, slot)) continue;
         const auto e = ExtentOf(set.Series(ctMain, sr::ProfileOf(slot)));
         if (!e) continue;
         a = std::max(a, e->X0);

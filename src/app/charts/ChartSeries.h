@@ -19,6 +19,9 @@ constexpr int SlotRef = 0;
 constexpr int SlotAdd1 = 1;
 constexpr int SlotAdd2 = 2;
 constexpr int SlotCount = 3;
+// The program's load state counts the loaded slots in tens: 10 the
+// reference, 20 also comparison 1, 30 both comparisons.
+constexpr bool SlotLoaded(int LoadState, int Slot) { return LoadState >= 10 * (Slot + 1); }
 
 enum class TSeriesKind {
     Area,            // filled down to the bottom of the chart, no pointers

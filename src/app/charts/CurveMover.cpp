@@ -60,7 +60,7 @@ void TCurveMover::Undo(int loadState) {
     if (grabbed_ || undo_.empty()) return;
     const TMoveUndoEntry e = undo_.back();
     undo_.pop_back();
-    if (e.Completed && loadState >= 10 * (e.Slot + 1)) Move(e.Slot, -e.Dx, -e.Dy);
+    if (e.Completed && SlotLoaded(loadState, e.Slot)) Move(e.Slot, -e.Dx, -e.Dy);
     Moved.Notify();
 }
 

@@ -85,7 +85,7 @@ void TChartInfoWindows::DestroyAddInfo() {
 }
 
 void TChartInfoWindows::PointerMoved(TChartId chart, QPoint pos) {
-    if (!addInfoOn_ || !LoadState || LoadState() < 10) return;
+    if (!addInfoOn_ || !LoadState || !SlotLoaded(LoadState(), SlotRef)) return;
     QCustomPlot* plot = charts_.Chart(chart);
     if (addInfo_ && addInfoChart_ != chart) DestroyAddInfo();
     const bool first = !addInfo_;

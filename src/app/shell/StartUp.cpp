@@ -97,7 +97,7 @@ bool HandleFirstParameter(const QString& p1, IStartUpHost& host)
         host.UpdateSystemState();
         // As with the tour arguments: a comparison tour joins only a shown
         // reference tour, comparison tour 2 only a loaded comparison tour 1.
-        if (host.LoadState() < 10)
+        if (!SlotLoaded(host.LoadState(), SlotRef))
             return true;
         if (files.size() > 1 && !files[1].isEmpty()) {
             if (!LoadComparison(host, 1, files[1], QString(),

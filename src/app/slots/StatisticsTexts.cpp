@@ -140,10 +140,9 @@ std::optional<TAveragePanels> RefilterVisibleRange(TTourSlot& slot, const TTourI
 
 TRefilteredRows RefilterVisibleRanges(TTourSlots& Slots, const TCalcSettings& f) {
     TRefilteredRows rows;
-    const int needed[3] = {kLoadStateRef, kLoadStateAdd1, kLoadStateAdd2};
     for (TSlotId id : kAllSlots) {
         const int s = SlotIndex(id);
-        if (Slots.LoadState < needed[s]) continue;
+        if (!SlotLoaded(Slots.LoadState, id)) continue;
         const TTourInfo* ref = s > 0 ? &Slots.Ref().VisibleTourInfo : nullptr;
         if (auto panels = RefilterVisibleRange(Slots.Slot(id), ref, Slots.RefRecMode, f)) {
             rows.Filled[s] = true;

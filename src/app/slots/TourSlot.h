@@ -7,12 +7,14 @@
 #include <array>
 #include <cstdint>
 
+#include "app/charts/ChartSeries.h"
 #include "calc/CalcSettings.h"
 #include "data/ConvConstTypes.h"
 
 enum class TSlotId : int { Ref = 0, Add1 = 1, Add2 = 2 };
 constexpr std::array<TSlotId, 3> kAllSlots{TSlotId::Ref, TSlotId::Add1, TSlotId::Add2};
 inline int SlotIndex(TSlotId id) { return static_cast<int>(id); }
+inline bool SlotLoaded(int LoadState, TSlotId id) { return SlotLoaded(LoadState, SlotIndex(id)); }
 
 // LoadState values: nothing loaded, reference, + comparison 1, + comparison 2;
 // -10 while a sort-order window is open (that window saves and restores it).

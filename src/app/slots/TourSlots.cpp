@@ -394,9 +394,8 @@ void TTourSlots::Swap() {
     // Each loaded slot is mirrored once and gets its own samples back; a
     // tour loaded while the view was mirrored was never mirrored and stays
     // as it is.
-    const int needed[3] = {kLoadStateRef, kLoadStateAdd1, kLoadStateAdd2};
     for (TSlotId id : kAllSlots) {
-        if (LoadState < needed[SlotIndex(id)]) continue;
+        if (!SlotLoaded(LoadState, id)) continue;
         if (Mirrored)
             UnmirrorSlot(Slot(id));
         else

@@ -254,7 +254,7 @@ void TChartInteraction::ZoomToRect(TChartId id, const QRect& rect) {
 void TChartInteraction::OnMouseWheelCharts(QObject* sender, QWheelEvent* event) {
     event->accept();
     const int chart = ChartOf(sender);
-    if (chart < 0 || wheelBusy_ || LoadState() < 10) return;
+    if (chart < 0 || wheelBusy_ || !SlotLoaded(LoadState(), SlotRef)) return;
     // A wheel tilted sideways (or a platform that turns Shift + wheel into a
     // horizontal scroll) reports its step in x.
     const QPoint angle = event->angleDelta();
