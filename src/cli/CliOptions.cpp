@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <optional>
 
+#include "app/slots/WhatIfLimits.h"
 #include "data/Numbers.h"
 
 namespace {
@@ -55,9 +56,9 @@ struct TChangeOption {
     int TEvaluateOptions::*Field;
 };
 const TChangeOption kChangeOptions[] = {
-    {"--weight-change KG", "Gesamtgewicht um KG ändern (Was wäre, wenn ...)", -50, 50, &TEvaluateOptions::WeightChange},
-    {"--time-change MIN", "Fahrzeit um MIN verlängern (negativ: verkürzen)", -59, 59, &TEvaluateOptions::TimeChange},
-    {"--more-watts W", "Leistung um W erhöhen (negativ: verringern)", -300, 300, &TEvaluateOptions::MoreWatts},
+    {"--weight-change KG", "Gesamtgewicht um KG ändern (Was wäre, wenn ...)", -WeightChangeLimit, WeightChangeLimit, &TEvaluateOptions::WeightChange},
+    {"--time-change MIN", "Fahrzeit um MIN verlängern (negativ: verkürzen)", -TimeChangeLimit, TimeChangeLimit, &TEvaluateOptions::TimeChange},
+    {"--more-watts W", "Leistung um W erhöhen (negativ: verringern)", -MoreWattsLimit, MoreWattsLimit, &TEvaluateOptions::MoreWatts},
 };
 
 const TChangeOption* FindChangeOption(const std::string& name) {

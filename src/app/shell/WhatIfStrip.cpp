@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/slots/WhatIfLimits.h"
+
 namespace shell {
 
 namespace {
@@ -171,7 +173,7 @@ TRiderPanel TWhatIfStrip::MakeRider(int s)
 
     r.lbWeight = Label(r.Panel, QString(), QStringLiteral("Gesamtgewicht:"));
     g->addWidget(r.lbWeight, 1, 0);
-    r.sedWeight = Spin(r.Panel, QString::fromLatin1(kWeightEdits[s]), 30, 130, 80);
+    r.sedWeight = Spin(r.Panel, QString::fromLatin1(kWeightEdits[s]), TotalWeightMin, TotalWeightMax, 80);
     r.sedWeight->setToolTip(QStringLiteral("= Fahrergewicht + Materialgewicht"));
     g->addWidget(r.sedWeight, 1, 1);
     g->addWidget(Label(r.Panel, QString(), QStringLiteral("kg")), 1, 2);
@@ -201,13 +203,13 @@ TRiderPanel TWhatIfStrip::MakeRider(int s)
             result->setMinimumWidth(66);
             g->addWidget(result, row, 7);
         };
-        question(1, sedWeightChange, QStringLiteral("sedWeightChange"), -50, 50, 1, QStringLiteral("kg"),
+        question(1, sedWeightChange, QStringLiteral("sedWeightChange"), -WeightChangeLimit, WeightChangeLimit, 1, QStringLiteral("kg"),
                  lbHdWeightChange, QStringLiteral("lbHdWeightChange"), lbWeightChange,
                  QStringLiteral("lbWeightChange"), QStringLiteral("--.- W"));
-        question(2, sedTimeChange, QStringLiteral("sedTimeChange"), -59, 59, 1, QStringLiteral("min"),
+        question(2, sedTimeChange, QStringLiteral("sedTimeChange"), -TimeChangeLimit, TimeChangeLimit, 1, QStringLiteral("min"),
                  lbHdTimeChange, QStringLiteral("lbHdTimeChange"), lbTimeChange, QStringLiteral("lbTimeChange"),
                  QStringLiteral("--.- W"));
-        question(3, sedMoreWatts, QStringLiteral("sedMoreWatts"), -300, 300, 10, QStringLiteral("W"),
+        question(3, sedMoreWatts, QStringLiteral("sedMoreWatts"), -MoreWattsLimit, MoreWattsLimit, 10, QStringLiteral("W"),
                  lbHdMoreWatts, QStringLiteral("lbHdMoreWatts"), lbMoreWatts, QStringLiteral("lbMoreWatts"),
                  QStringLiteral("--:--:-- h"));
         pnZeroWhatIf = new QToolButton(r.Panel);

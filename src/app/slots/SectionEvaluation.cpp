@@ -4,14 +4,6 @@
 #include "app/settings/Messages.h"
 #include "app/slots/RiderWeight.h"
 
-namespace {
-
-// The total weight edit of the reference rider.
-constexpr int WeightEditMin = 30;
-constexpr int WeightEditMax = 130;
-
-}  // namespace
-
 TSectionEvaluation EvaluateSection(TTourSlot& ref, TChartSet& set, uint8_t recMode, const TCalcSettings& filter,
                                    const TSectionRequest& request, const QLocale& locale) {
     TSectionEvaluation e;
@@ -25,7 +17,7 @@ TSectionEvaluation EvaluateSection(TTourSlot& ref, TChartSet& set, uint8_t recMo
     w.WeightChange.Value = w.TimeChange.Value = w.MoreWatts.Value = 0;
 
     if (request.TotalWeight) {
-        const TWeightInput input = ReadTotalWeight(*request.TotalWeight, WeightEditMin, WeightEditMax, TSlotId::Ref);
+        const TWeightInput input = ReadTotalWeight(*request.TotalWeight, TotalWeightMin, TotalWeightMax, TSlotId::Ref);
         if (input.Kind == TWeightInput::Invalid) e.TotalWeightStatus = input.Status;
         if (input.Kind == TWeightInput::Weight) {
             ApplyTotalWeight(ref, input.Total, recMode);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/slots/Climbs.h"
+#include "app/slots/WhatIfLimits.h"
 #include "data/ConvConstTypes.h"
 
 // Lowest and highest trusted temperature of a tour.
@@ -24,8 +25,8 @@ TTemperatureRange TemperatureRange(const THacBase& HacBase);
 
 // Limits and value of the ride-time question (sedTimeChange, minutes).
 struct TTimeChangeLimits {
-    int Min = -59;
-    int Max = 59;
+    int Min = -TimeChangeLimit;
+    int Max = TimeChangeLimit;
     int Value = 0;
     bool operator==(const TTimeChangeLimits&) const = default;
 };

@@ -78,7 +78,7 @@ TStatusChange TWhatIfPanel::WeightChangeChanged(TTourSlot& ref, const QLocale& l
         v = WeightChange.Value;
         status.Set(StatusPanelError, WeightAdjusted);
     } else {
-        WeightChange.SetRange(-50, 50);
+        WeightChange.SetRange(-WeightChangeLimit, WeightChangeLimit);
     }
     if (v == 0) {
         Unanswered(Weight, NoPower);
@@ -133,13 +133,13 @@ TStatusChange TWhatIfPanel::TimeChangeChanged(TTourSlot& ref, uint8_t recMode, b
         status.Set(StatusPanelHint, StatusReady);
         if (userChange) {
             // The user's own value is the one to keep from now on.
-            TimeChange.SetRange(-59, 59);
+            TimeChange.SetRange(-TimeChangeLimit, TimeChangeLimit);
             TimeClipped = false;
         } else if (TimeClipped) {
             const std::optional<TDateTime> remembered = Minutes(TimeRemembered);
             status.ResetBar();
             if (remembered && *remembered < rideTime) {
-                TimeChange.SetRange(-59, 59);
+                TimeChange.SetRange(-TimeChangeLimit, TimeChangeLimit);
                 TimeChange.SetValue(TimeRemembered);
                 less = remembered;
                 TimeClipped = false;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/slots/TourSlot.h"
+#include "app/slots/WhatIfLimits.h"
 
 // A spin edit as the questions read and set it. Like the platform's spin
 // edit, the value always lies within the limits.
@@ -62,9 +63,9 @@ inline const QString NoTime = QStringLiteral("--:--:-- h");
 class TWhatIfPanel {
 public:
     // sedWeightChange (kg), sedTimeChange (min), sedMoreWatts (W).
-    TSpinEdit WeightChange{-50, 50, 1};
-    TSpinEdit TimeChange{-59, 59, 1};
-    TSpinEdit MoreWatts{-300, 300, 10};
+    TSpinEdit WeightChange{-WeightChangeLimit, WeightChangeLimit, 1};
+    TSpinEdit TimeChange{-TimeChangeLimit, TimeChangeLimit, 1};
+    TSpinEdit MoreWatts{-MoreWattsLimit, MoreWattsLimit, 10};
     // lbHdWeightChange/lbWeightChange, lbHdTimeChange/lbTimeChange,
     // lbHdMoreWatts/lbMoreWatts.
     TWhatIfAnswer Weight, Time, Power;
