@@ -10,20 +10,11 @@
 #include <memory>
 
 #include "app/MainForm.h"
+#include "BenchSupport.h"
 #include "turgen/TurWriter.h"
 
 namespace bench {
 
-constexpr int DaySamples = 24 * 3600 / 20;
-
-inline QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // Boxes and questions answer themselves; nothing may block a benchmark.
 class TSilentBoxes : public IMessageSink {
@@ -59,7 +50,7 @@ struct TBenchWindow {
 
 inline TBenchWindow& Bench()
 {
-    App();
+    App<QApplication>();
     static TBenchWindow bench;
     return bench;
 }

@@ -10,12 +10,12 @@
 
 #include "../tests/charts/SampleTours.h"
 #include "app/charts/widgets/MainCharts.h"
-#include "calc/ExtractTURFile.h"
-#include "turgen/TurWriter.h"
+#include "BenchSupport.h"
 
 namespace {
 
-constexpr int DaySamples = 24 * 3600 / 20;
+using namespace bench;
+
 
 // Hand-built tours, or tours written as TUR files and read and cleaned by
 // the reader.
@@ -31,8 +31,7 @@ struct TBenchTours {
             }
             TTourInfo info;
             TBikerInfo biker;
-            ExtractTURData(turgen::BuildTurFile(turgen::MakeSyntheticTour(DaySamples, i + 1)), Tours[i], info, biker,
-                           false, TCalcSettings{});
+            ReadDayTour(static_cast<unsigned>(i + 1), Tours[i], info, biker);
         }
     }
 };
@@ -40,19 +39,6 @@ struct TBenchTours {
 const TBenchTours& Tours(bool fromReader = false) {
     static const TBenchTours built(false), read(true);
     return fromReader ? read : built;
-}
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_charts";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 // All series of the four charts for the three slots, as data.
@@ -75,7 +61,7 @@ BENCHMARK(BM_BuildSeriesOfThreeReaderTours)->Unit(benchmark::kMillisecond);
 
 // The same through the widget: series, visibility, scaling, queued replot.
 void BM_ShowThreeTours(benchmark::State& state) {
-    App();
+    App<QApplication>();
     const TBenchTours& t = Tours();
     TMainCharts charts;
     charts.resize(1280, 900);
@@ -98,7 +84,7 @@ BENCHMARK(BM_ShowThreeTours)->Unit(benchmark::kMillisecond);
 // One replot of the four charts, whole tours or a zoomed km range; the
 // iteration time is the sum of the four charts' replotTime().
 void Replot(benchmark::State& state, bool zoomed, bool empty = false, bool fromReader = false) {
-    App();
+    App<QApplication>();
     const TBenchTours& t = Tours(fromReader);
     TMainCharts charts;
     charts.resize(1280, 900);

@@ -14,12 +14,12 @@
 #include "app/charts/SeriesBuilders.h"
 #include "app/charts/widgets/ClimbCategoryBar.h"
 #include "app/slots/PageEvaluation.h"
-#include "calc/ExtractTURFile.h"
-#include "turgen/TurWriter.h"
+#include "BenchSupport.h"
 
 namespace {
 
-constexpr int DaySamples = 24 * 3600 / 20;
+using namespace bench;
+
 
 struct TDayTour {
     THacBase HacBase;
@@ -28,8 +28,7 @@ struct TDayTour {
     TChartSet Series;
     TValueRange Km;
     TDayTour() {
-        ExtractTURData(turgen::BuildTurFile(turgen::MakeSyntheticTour(DaySamples, 1)), HacBase, TourInfo, BikerInfo,
-                       false, TCalcSettings{});
+        ReadDayTour(1, HacBase, TourInfo, BikerInfo);
         BuildRefSeries(Series, HacBase, TourInfo, BikerInfo, TChartSeriesOptions{}, 190, 55, THRChartWishes{});
         Km = *FullKmRange(Series);
     }
@@ -40,14 +39,6 @@ struct TDayTour {
 const TDayTour& Tour() {
     static const TDayTour tour;
     return tour;
-}
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_climbs";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
 }
 
 void BM_RateClimbsOfADayTour(benchmark::State& state) {
@@ -65,7 +56,7 @@ BENCHMARK(BM_RateClimbsOfADayTour)->Unit(benchmark::kMicrosecond);
 // Repainting the bar's own layer with the climbs of the whole tour, the
 // way a new climb list reaches the screen.
 void BM_DrawCategoryBar(benchmark::State& state) {
-    App();
+    App<QApplication>();
     const TDayTour& t = Tour();
     QCustomPlot plot;
     plot.resize(1280, 400);

@@ -45,12 +45,6 @@ TBenchWindow& Loaded()
 
 QCustomPlot* Plot(TChartId id) { return Bench().Window->Charts()->Chart(id); }
 
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 void Report(benchmark::State& state, const std::vector<double>& times)
 {
     state.counters["median_ms"] = Median(times);

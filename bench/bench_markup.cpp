@@ -13,16 +13,9 @@
 #include "markup/MarkupPainter.h"
 #include "markup/MarkupRenderer.h"
 #include "markup/QtTextMetrics.h"
+#include "BenchSupport.h"
 
 namespace {
-
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_markup";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 const QString& FifteenLines() {
     static const QString text = CategoriesHintText();
@@ -42,7 +35,7 @@ struct THintSurface {
 };
 
 void BM_LayOutHint(benchmark::State& state) {
-    App();
+    bench::App<QGuiApplication>();
     THintSurface s;
     for (auto _ : state) {
         auto lines = s.LayOut();
@@ -51,7 +44,7 @@ void BM_LayOutHint(benchmark::State& state) {
 }
 
 void BM_LayOutAndPaintHint(benchmark::State& state) {
-    App();
+    bench::App<QGuiApplication>();
     THintSurface s;
     for (auto _ : state) {
         const auto lines = s.LayOut();

@@ -11,12 +11,10 @@
 #include "app/charts/SeriesBuilders.h"
 #include "app/slots/VisibleStatistics.h"
 #include "app/slots/WhatIfPanel.h"
-#include "calc/ExtractTURFile.h"
-#include "turgen/TurWriter.h"
+#include "BenchSupport.h"
 
 namespace {
 
-constexpr int DaySamples = 24 * 3600 / 20;
 
 struct TDayTours {
     std::array<TTourSlot, 3> Slots;
@@ -25,8 +23,7 @@ struct TDayTours {
     TDayTours() {
         for (int s = 0; s < 3; ++s) {
             TTourSlot& slot = Slots[static_cast<size_t>(s)];
-            ExtractTURData(turgen::BuildTurFile(turgen::MakeSyntheticTour(DaySamples, 1 + s)), slot.HacBase,
-                           slot.TourInfo, slot.BikerInfo, false, TCalcSettings{});
+            bench::ReadDayTour(static_cast<unsigned>(1 + s), slot.HacBase, slot.TourInfo, slot.BikerInfo);
             if (s == 0)
                 BuildRefSeries(Series, slot.HacBase, slot.TourInfo, slot.BikerInfo, {}, 190, 55, {});
             else
