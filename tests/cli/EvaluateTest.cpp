@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "CliTestSupport.h"
+#include "turgen/KnownRide.h"
 
 using nlohmann::ordered_json;
 
@@ -128,6 +129,22 @@ TEST_F(EvaluateFiles, ReaderErrorsStillShowWhatWasReadAndAMissingFileNothing) {
     const ordered_json missing = Evaluate({(dir_ / "nicht-da.tur").string()}, CliExitReadError);
     EXPECT_EQ(missing["error"].get<std::string>().rfind("File \"", 0), 0u);
     EXPECT_TRUE(missing["summary"].is_null());
+}
+
+// The known ride of turgen (KnownRide.h): an hour of riding and 11:40
+// standing, whatever the interval; only an interval other than 20 s is named.
+TEST_F(EvaluateFiles, ThePageNamesARecordingIntervalOtherThanTwentySeconds) {
+    const struct {
+        int Interval;
+        const char* Named;
+    } cases[] = {{5, "Aufzeichnungsintervall: 5 s"}, {20, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Interval);
+        const ordered_json e = Evaluate({Write(turgen::MakeKnownRide(c.Interval))}, CliExitOk);
+        EXPECT_EQ(e["summary"]["sampleInterval"], c.Named);
+        EXPECT_EQ(e["summary"]["rideTime"].get<std::string>().substr(0, 8), "01:00:00");
+        EXPECT_EQ(e["summary"]["aveSpeed"], "36,0 km/h");
+    }
 }
 
 TEST(Evaluate, UsageErrors) {

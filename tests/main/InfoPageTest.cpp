@@ -4,6 +4,8 @@
 // at.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
@@ -115,7 +117,10 @@ TEST_P(InfoPageLayout, PanelsSpreadOverTheTitleAndNothingIsCutOff) {
     EXPECT_EQ(page.lbxMarker->topLevelItemCount(), 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowSizes, InfoPageLayout, ::testing::Values(QSize(1024, 700), QSize(1366, 768)));
+INSTANTIATE_TEST_SUITE_P(WindowSizes, InfoPageLayout, ::testing::Values(QSize(1024, 700), QSize(1366, 768)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 TEST(InfoPage, MarkerRowsAreShadedAndTheirValuesRightAligned) {
     EnsureApp();
