@@ -20,6 +20,7 @@
 #include "app/settings/Messages.h"
 #include "app/shell/ChartKeys.h"
 #include "app/shell/InfoPage.h"
+#include "app/shell/PageControl.h"
 #include "app/shell/StatisticsRows.h"
 #include "app/shell/StatusBar.h"
 #include "app/shell/UnhandledError.h"
@@ -90,7 +91,7 @@ void TfrmMain::BuildWindow()
     whatIf_ = new shell::TWhatIfStrip(central);
     v->addWidget(whatIf_);
 
-    pcMain_ = new QTabWidget(central);
+    pcMain_ = new shell::TPageControl(central);
     pcMain_->setObjectName(QStringLiteral("pcMain"));
     infoPage_ = new shell::TInfoPage;
     pcMain_->addTab(infoPage_, QStringLiteral("Allgemeine Tourinformationen"));

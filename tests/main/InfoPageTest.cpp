@@ -4,6 +4,7 @@
 // at.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include <QApplication>
@@ -116,6 +117,11 @@ TEST_P(InfoPageLayout, PanelsSpreadOverTheTitleAndNothingIsCutOff) {
     EXPECT_GE(info.height(), 100);
     EXPECT_EQ(page.lbxMarker->topLevelItemCount(), 8);
 }
+
+// Window sizes in the test names as 1024x700.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << "x" << size.height(); }
+QT_END_NAMESPACE
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, InfoPageLayout, ::testing::Values(QSize(1024, 700), QSize(1366, 768)),
                          [](const auto& info) {

@@ -57,15 +57,10 @@ TStatisticsRows::TStatisticsRows(QWidget* parent) : QFrame(parent)
                 max->setStyleSheet(QStringLiteral("font-weight:bold; margin-left:8px;"));
                 h->addWidget(max);
             }
-            auto* l = new QLabel(QString::fromUtf8(kPanels[p].Design), r.Row);
+            auto* l = new TValuePanel(QString::fromUtf8(kPanels[p].Design), kPanels[p].Width,
+                                      QColor(QLatin1String(kRowColour[s])), r.Row);
             l->setObjectName(QString::fromLatin1(kPanels[p].Name) + QLatin1String(kSuffix[s]));
             l->setToolTip(PanelTitle(static_cast<TStatPanel>(p)));
-            l->setAlignment(Qt::AlignCenter);
-            l->setFrameShape(QFrame::StyledPanel);
-            l->setFrameShadow(QFrame::Sunken);
-            l->setMinimumWidth(kPanels[p].Width);
-            l->setAutoFillBackground(true);
-            l->setStyleSheet(QStringLiteral("QLabel { background:#FFFFFF; color:%1; }").arg(QLatin1String(kRowColour[s])));
             r.Panels[p] = l;
             h->addWidget(l, 1);
         }
@@ -83,7 +78,7 @@ void TStatisticsRows::ShowRow(int slot, const TRowTexts& texts)
 
 void TStatisticsRows::ShowPanel(int slot, TStatPanel panel, const TPanelText& text)
 {
-    QLabel* l = Rows[slot].Panels[panel];
+    TValuePanel* l = Rows[slot].Panels[panel];
     l->setText(text.Text);
     if (!text.Hint.isEmpty())
         l->setToolTip(OnScreen(text.Hint));

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <array>
 
+#include "app/shell/ValuePanel.h"
 #include "app/slots/StatisticsTexts.h"
 
 namespace shell {
@@ -18,7 +19,7 @@ using enum ::TStatPanel;
 struct TStatisticsRow {
     QFrame* Row = nullptr;
     QLabel* Caption = nullptr;
-    std::array<QLabel*, spCount> Panels{};
+    std::array<TValuePanel*, spCount> Panels{};
 };
 
 class TStatisticsRows : public QFrame {

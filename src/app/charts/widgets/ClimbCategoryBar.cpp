@@ -29,6 +29,15 @@ int LabelWidth(const QStringList& lines, const QFontMetrics& fm) {
     return w;
 }
 
+// The same climbs, found in the same series and rated alike.
+bool SameClimbs(const std::vector<TClimb>& a, const std::vector<TClimb>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TClimb& x, const TClimb& y) {
+        return x.SlopeSeries == y.SlopeSeries && x.Category == y.Category && x.StartIndex == y.StartIndex &&
+               x.EndIndex == y.EndIndex && x.StartX == y.StartX && x.EndX == y.EndX && x.StartY == y.StartY &&
+               x.EndY == y.EndY;
+    });
+}
+
 }  // namespace
 
 TClimbCategoryBar::TClimbCategoryBar(QCustomPlot* plot) : QCPLayoutElement(plot), plot_(plot) {
@@ -72,10 +81,13 @@ void TClimbCategoryBar::SetShown(bool shown) {
 }
 
 void TClimbCategoryBar::SetClimbs(std::vector<TClimb> climbs, const TChartSeries& profile) {
+    // Every replot draws the list at the axes of that replot: the same list
+    // after a zoom is already on screen as it should be.
+    const bool drawn = SameClimbs(climbs, climbs_) && profile_ == &profile && NeedsDetailBand() == withSlopeBand_;
     climbs_ = std::move(climbs);
     profile_ = &profile;
     LayoutLabels();
-    Repaint();
+    if (!drawn) Repaint();
 }
 
 QRect TClimbCategoryBar::MainBand() const {

@@ -118,6 +118,11 @@ void TMainCharts::BuildChart(TChartId id) {
     plot->setBackground(PanelColour);
     plot->axisRect()->setBackground(set_.Background[id]);
     plot->setNoAntialiasingOnDrag(true);
+    // A replot asks for a paint instead of painting at once, so that the
+    // replots of one change end in one paint of all charts; the chart fills
+    // its whole area, so nothing beneath it is painted first.
+    plot->setPlottingHint(QCP::phImmediateRefresh, false);
+    plot->setAttribute(Qt::WA_OpaquePaintEvent);
     // Zoom, panning and the wheel are the chart interaction's own.
     plot->setInteractions({});
     plot->setMouseTracking(true);
