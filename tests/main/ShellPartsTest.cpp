@@ -75,6 +75,42 @@ TEST(StatusPanelFit, TourPositionInTheReferenceList)
     }
 }
 
+// The owner sets the tour position before every paint; a text cut to fit
+// its panel is stored as drawn, so the owner sets the whole text again. That
+// must not ask for yet another paint, or the bar repaints without end.
+TEST(StatusPanelFit, ATextCutToFitDoesNotRepaintTheBarWithoutEnd)
+{
+    QMainWindow window;
+    auto* bar = new shell::TStatusBar(&window);
+    window.setStatusBar(bar);
+    bar->BeforePaint = [bar] { bar->SetPanelText(2, "TUR-Datei nicht im aktuellen Verzeichnis!"); };
+    struct TPaintCounter : QObject {
+        int Paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            Paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    bar->installEventFilter(&counter);
+    window.resize(800, 200);
+    window.show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    ASSERT_GT(counter.Paints, 0) << "the bar was painted";
+    EXPECT_TRUE(bar->PanelText(2).endsWith("...")) << "the text was cut to its panel";
+
+    counter.Paints = 0;
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(counter.Paints, 0) << "nothing changed, nothing to paint";
+
+    bar->SetPanelText(1, "Meldung");
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(counter.Paints, 1) << "a new text is painted once";
+}
+
 TEST(UnhandledErrorBox, TextNamesErrorAndSender)
 {
     EXPECT_EQ(shell::UnhandledErrorText("ERovanta", "kaputt", "TfrmMain", false, ""),

@@ -1,6 +1,7 @@
 #include "app/shell/StatusBar.h"
 
 #include "app/settings/Messages.h"
+#include "app/slots/FlagScope.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -59,7 +60,11 @@ void TStatusBar::SetPanelText(int panel, const QString& text)
     if (panel < 0 || panel >= kPanelCount || Texts[panel] == text)
         return;
     Texts[panel] = text;
-    update();
+    // A text set while the bar paints is drawn by that paint; asking for
+    // another one would repaint the bar without end whenever a text is cut
+    // to fit (the cut text is stored, the owner sets the whole one again).
+    if (!painting_)
+        update();
 }
 
 void TStatusBar::SetPanelWidth(int panel, int width)
@@ -104,8 +109,10 @@ void TStatusBar::resizeEvent(QResizeEvent* event)
 
 void TStatusBar::paintEvent(QPaintEvent*)
 {
-    if (BeforePaint)
+    if (BeforePaint) {
+        TFlagScope painting(painting_);
         BeforePaint();
+    }
     QPainter p(this);
     const QFontMetrics fm = fontMetrics();
     auto width = [&](const QString& s) { return fm.horizontalAdvance(s); };

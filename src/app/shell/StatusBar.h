@@ -51,6 +51,7 @@ protected:
 private:
     std::array<QString, kPanelCount> Texts;
     std::array<int, kPanelCount> Widths{330, 380, 75, 50};
+    bool painting_ = false;
 };
 
 }  // namespace shell
