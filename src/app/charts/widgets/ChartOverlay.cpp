@@ -17,7 +17,15 @@ void TChartOverlay::Clear() {
     zoomRect_.reset();
 }
 
-void TChartOverlay::Update() { layer()->replot(); }
+void TChartOverlay::Update() {
+    // While something is shown the overlay has a buffer of its own, so that
+    // a change replots only the overlay; an empty one joins the chart's
+    // buffer, which saves clearing and laying a whole transparent buffer
+    // over the chart on every replot. A change of mode replots the chart.
+    const bool empty = marks_.Start == UnsetPoint && marks_.Current == UnsetPoint && !zoomRect_;
+    layer()->setMode(empty ? QCPLayer::lmLogical : QCPLayer::lmBuffered);
+    layer()->replot();
+}
 
 void TChartOverlay::applyDefaultAntialiasingHint(QCPPainter* painter) const { painter->setAntialiasing(false); }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the interaction draws over a chart: the crosshair lines with the start
 // mark and its label, and the rectangle of a drag zoom. It lives on the
-// chart's buffered "overlay" layer, so a change replots only that layer.
+// chart's "overlay" layer, buffered while something is shown, so that a
+// change replots only that layer.
 #include <QRect>
 #include <optional>
 #include <qcustomplot.h>
@@ -25,7 +26,8 @@ public:
     void Clear();
     const TCrosshairMarks& Crosshair() const { return marks_; }
     const std::optional<QRect>& ZoomRect() const { return zoomRect_; }
-    // Replots the overlay layer alone.
+    // Replots the overlay layer alone (the whole chart when the overlay
+    // starts or stops showing something).
     void Update();
 
 protected:

@@ -177,9 +177,9 @@ void TMainCharts::BuildChart(TChartId id) {
                       sr::MarkerInfosAdd2})
             list[static_cast<size_t>(i)]->setLayer(QStringLiteral("labels"));
     }
-    // Fast overlays (crosshair, frames) go to the toolkit's top layer, which
-    // has a buffer of its own, so that moving them replots only that layer.
-    plot->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmBuffered);
+    // The crosshair and the zoom frame go to the toolkit's top layer, which
+    // gets a buffer of its own while they are shown.
+    plot->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
     overlays_[id] = new TChartOverlay(plot);
 }
 
