@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <qcustomplot.h>
 
 #include "ChartsTestApp.h"
@@ -83,6 +84,37 @@ TEST(Drawing, ColumnBarsCoverTheValuesAndJoinDistantColumns) {
     EXPECT_EQ(out[1], QLineF(11.5, 30, 11.5, 60)) << "reaches up to the last value of column 10";
     EXPECT_EQ(out[2], QLineF(QPointF(11.3, 30), QPointF(15.5, 40))) << "a line to a distant column";
     EXPECT_EQ(out[3], QLineF(15.5, 40, 15.5, 40));
+}
+
+// The raster engine's own stroke of a bar with a pen two pixels wide is the
+// reference: filling WideBarPixels must cover exactly its pixels.
+TEST(Drawing, WideBarsFillExactlyThePixelsTheirStrokeCovers) {
+    EnsureApp();
+    const struct {
+        double X, Top, Bottom;
+    } bars[] = {
+        {5.5, 10, 13},     {5.5, 10.5, 13.5}, {6.5, 10.7, 13.4}, {6.5, 11.2, 13.6}, {7.5, 12.5, 13},
+        {7.5, 9.5, 10.5},  {5.5, 0.2, 0.9},   {8.5, 3.49, 3.51}, {5.5, 14.25, 20.75}, {6.5, 2, 37},
+        {9.5, 11.5, 11.6}, {5.5, 17, 17.5},
+    };
+    for (const auto& b : bars) {
+        SCOPED_TRACE(testing::Message() << b.X << ": " << b.Top << " .. " << b.Bottom);
+        QImage stroked(20, 40, QImage::Format_ARGB32_Premultiplied);
+        stroked.fill(Qt::white);
+        QImage filled = stroked;
+        {
+            QPainter p(&stroked);
+            p.setPen(QPen(Qt::black, 2));
+            p.drawLines(QVector<QLineF>{QLineF(b.X, b.Top, b.X, b.Bottom)});
+        }
+        {
+            QPainter p(&filled);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            p.drawRects(QVector<QRect>{WideBarPixels(QLineF(b.X, b.Top, b.X, b.Bottom))});
+        }
+        EXPECT_EQ(stroked, filled);
+    }
 }
 
 TEST(ChartOptions, TakenFromTheProgramOptions) {

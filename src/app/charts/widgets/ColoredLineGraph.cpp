@@ -3,6 +3,37 @@
 #include <algorithm>
 #include <cmath>
 
+QRect WideBarPixels(const QLineF& bar) {
+    const double top = std::min(bar.y1(), bar.y2()), bottom = std::max(bar.y1(), bar.y2());
+    const int column = static_cast<int>(std::floor(bar.x1()));
+    const int first = static_cast<int>(std::floor(top - 1.5)) + 1;
+    const int last = static_cast<int>(std::floor(bottom + 0.5));
+    return QRect(column, first, 2, last - first + 1);
+}
+
+namespace {
+
+bool IsVerticalBar(const QLineF& l) { return l.x1() == l.x2() && l.y1() != l.y2(); }
+
+// Fills the vertical bars among the segments drawn with the painter's pen two
+// pixels wide, and leaves the rest to be stroked.
+void FillWideBars(QPainter* painter, QVector<QLineF>& segments) {
+    QVector<QRect> bars;
+    bars.reserve(segments.size());
+    for (const QLineF& l : segments)
+        if (IsVerticalBar(l)) bars.append(WideBarPixels(l));
+    const QPen pen = painter->pen();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(pen.color());
+    painter->drawRects(bars);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(pen);
+    // Joins and bars of no length (which the stroker covers unevenly) stay lines.
+    segments.erase(std::remove_if(segments.begin(), segments.end(), IsVerticalBar), segments.end());
+}
+
+}  // namespace
+
 
 TColoredLineGraph::TColoredLineGraph(QCPAxis* keyAxis, QCPAxis* valueAxis, const TChartSet* set, TChartId chart,
                                      int index)
@@ -80,6 +111,8 @@ void TColoredLineGraph::draw(QCPPainter* painter) {
             dec.Flush();
             for (qsizetype i = 1; i < line.size(); ++i) segments.append(QLineF(line[i - 1], line[i]));
         }
+        if (dense && painter->pen().width() == 2 && painter->transform().isIdentity())
+            FillWideBars(painter, segments);
         painter->drawLines(segments);
     };
 

@@ -70,3 +70,11 @@ private:
     QPointF first_, low_, high_, last_;
     int count_ = 0;
 };
+
+// The pixels a pen two pixels wide covers without antialiasing when it
+// strokes the vertical bar Bar (of some length) in device pixels: the bar's
+// column and the one right of it, from half a pixel above the top to half a
+// pixel below the bottom with the square caps. Filling them gives the
+// stroke's pixels many times faster than stroking.
+QRect WideBarPixels(const QLineF& Bar);
+
