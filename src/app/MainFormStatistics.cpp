@@ -51,10 +51,14 @@ private:
     std::function<void()> action_;
 };
 
+// An edit that already shows the model is left alone (setting the same
+// range again would repaint it on every zoom step).
 void Show(QSpinBox* Edit, const TSpinEdit& Model)
 {
-    Edit->setRange(Model.Min, Model.Max);
-    Edit->setValue(Model.Value);
+    if (Edit->minimum() != Model.Min || Edit->maximum() != Model.Max)
+        Edit->setRange(Model.Min, Model.Max);
+    if (Edit->value() != Model.Value)
+        Edit->setValue(Model.Value);
 }
 
 TSpinEdit Read(const QSpinBox* Edit)

@@ -315,7 +315,8 @@ TMainActions CreateMainActions(QMainWindow* w)
     A.stZoom->setObjectName(QStringLiteral("stZoom"));
     A.stZoom->setToolTip(QStringLiteral("sichtbarer Anteil der Tour"));
     A.stZoom->setFrameShape(QFrame::StyledPanel);
-    A.stZoom->setMinimumWidth(70);
+    // Its size stays, so a new share repaints the label alone.
+    A.stZoom->setFixedSize(70, A.stZoom->sizeHint().height());
     A.stZoom->setAlignment(Qt::AlignCenter);
     A.tbrChart->addWidget(A.stZoom);
     return A;

@@ -57,13 +57,15 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& text)
     return l;
 }
 
-// A label whose value changes with every zoom keeps the width of its widest
+// A label whose value changes with every zoom keeps the size of its widest
 // value in bold, so that the panel around it stays put.
 void HoldBoldWidth(QLabel* label, const QString& widest, int atLeast)
 {
     QFont bold = label->font();
     bold.setBold(true);
-    label->setFixedWidth(std::max(atLeast, QFontMetrics(bold).horizontalAdvance(widest) + 4));
+    const QFontMetrics fm(bold);
+    // A label of fixed size also spares the window a new layout per value.
+    label->setFixedSize(std::max(atLeast, fm.horizontalAdvance(widest) + 4), fm.height() + 2);
 }
 
 }  // namespace
