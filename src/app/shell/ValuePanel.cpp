@@ -44,15 +44,21 @@ QSize TValuePanel::minimumSizeHint() const
     return {minimumWidth(), sizeHint().height()};
 }
 
-void TValuePanel::paintEvent(QPaintEvent* Event)
+void TValuePanel::paintEvent(QPaintEvent*)
 {
+    // White, a lowered bevel (shadow above and left, light below and right)
+    // and the value: drawn here in one go, as cheap as a panel can be.
     QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Window));
-    p.end();
-    QFrame::paintEvent(Event);
-    QPainter text(this);
-    text.setPen(palette().color(QPalette::WindowText));
-    text.drawText(contentsRect(), Qt::AlignCenter, text_);
+    const QRect r = rect();
+    p.fillRect(r, palette().color(QPalette::Window));
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(palette().color(QPalette::Midlight));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(contentsRect(), Qt::AlignCenter, text_);
 }
 
 }  // namespace shell

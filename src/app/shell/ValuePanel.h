@@ -21,7 +21,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent* Event) override;
+    void paintEvent(QPaintEvent*) override;
 
 private:
     QString text_, design_;
