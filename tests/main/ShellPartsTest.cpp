@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
+#include <QPaintEvent>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <stdexcept>
 
@@ -12,6 +15,7 @@
 #include "app/shell/Dialogs.h"
 #include "app/slots/FileNavigation.h"
 #include "app/shell/MainActions.h"
+#include "app/shell/PageControl.h"
 #include "app/shell/StatusBar.h"
 #include "app/shell/UnhandledError.h"
 #include "data/RovantaError.h"
@@ -109,6 +113,47 @@ TEST(StatusPanelFit, ATextCutToFitDoesNotRepaintTheBarWithoutEnd)
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
     EXPECT_EQ(counter.Paints, 1) << "a new text is painted once";
+}
+
+// A value on a page changes its text with every zoom step: the page control
+// repaints that value, not itself whole. A page that needs more room still
+// makes the page control lay itself out again.
+TEST(PageControl, LaysOutAgainOnlyWhenItsOwnLayoutChanges)
+{
+    shell::TPageControl pages;
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* value = new QLabel("1,0 km");
+    value->setMinimumWidth(200);  // a new text changes the value's preferred size only
+    layout->addWidget(value);
+    layout->addStretch();
+    pages.addTab(page, "Grafik");
+    pages.resize(600, 400);
+    pages.show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+
+    struct TPaintRegions : QObject {
+        QRegion Painted;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                Painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } spy;
+    pages.installEventFilter(&spy);
+    value->setText("123,45 km");
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_FALSE(spy.Painted.contains(QRect(300, 300, 10, 10))) << "far from the value nothing is painted";
+
+    const QSize before = pages.minimumSizeHint();
+    page->setMinimumSize(700, 500);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_GT(pages.minimumSizeHint().width(), before.width());
+    EXPECT_GE(pages.minimumSizeHint().width(), 700);
 }
 
 TEST(UnhandledErrorBox, TextNamesErrorAndSender)

@@ -10,8 +10,8 @@ TPageControl::TLimits TPageControl::Limits() const
 {
     const QWidget* pages = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
     if (!pages)
-        return {tabBar()->sizeHint(), {}, {}, {}, size()};
-    return {tabBar()->sizeHint(), pages->minimumSizeHint(), pages->sizeHint(), pages->maximumSize(), size()};
+        return {tabBar()->sizeHint(), {}, {}, size()};
+    return {tabBar()->sizeHint(), pages->minimumSizeHint(), pages->maximumSize(), size()};
 }
 
 bool TPageControl::event(QEvent* Event)

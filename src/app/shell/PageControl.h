@@ -2,8 +2,10 @@
 // The main window's pages. A tab widget lays out its tab bar and page frame
 // again, and repaints itself whole, whenever something on a page asks for a
 // new layout, which a label does for every new text. Here such a request
-// goes through only when it can change the tab widget's own layout: the tab
-// bar's size or the pages' size limits.
+// goes through only when it can change the tab widget's own layout or the
+// window's: the tab bar's size or the pages' size limits. (The pages'
+// preferred size moves nothing: the page control takes the room the window
+// leaves it.)
 #include <QSize>
 #include <QTabWidget>
 
@@ -19,7 +21,7 @@ protected:
 
 private:
     struct TLimits {
-        QSize TabBar, PagesMinimum, PagesHint, PagesMaximum, Size;
+        QSize TabBar, PagesMinimum, PagesMaximum, Size;
         bool operator==(const TLimits&) const = default;
     };
     TLimits Limits() const;
