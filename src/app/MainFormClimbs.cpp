@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QSpinBox>
-#include <qcustomplot.h>
 
 #include "app/MainForm.h"
 #include "app/charts/VisiblePoints.h"
@@ -27,18 +26,8 @@ void TfrmMain::BuildClimbBar()
     });
     // The bar follows every redraw of the profile chart, but not while a
     // mouse button is held down on the charts (a drag is still going on).
-    // The climbs are rated for the range a redraw is about to show, so that
-    // the redraw draws them at once; the cascade then finds them in place.
-    const auto rateClimbs = [this] {
-        return actions_[TCmd::Cat]->isChecked() && QApplication::mouseButtons() == Qt::NoButton &&
-               slots_->LoadState >= kLoadStateRef;
-    };
-    connect(charts_->Chart(ctMain), &QCustomPlot::beforeReplot, this, [this, rateClimbs] {
-        if (rateClimbs())
-            climbBar_->SetClimbsForRedraw(ClimbsInView(), charts_->Series().Series(ctMain, sr::Profile));
-    });
-    charts_->Cascade().Register(TCascadeStage::ClimbCategories, [this, rateClimbs] {
-        if (rateClimbs())
+    charts_->Cascade().Register(TCascadeStage::ClimbCategories, [this] {
+        if (actions_[TCmd::Cat]->isChecked() && QApplication::mouseButtons() == Qt::NoButton)
             ShowClimbCategories();
     });
     connect(actions_[TCmd::Cat], &QAction::toggled, this, [this](bool on) {

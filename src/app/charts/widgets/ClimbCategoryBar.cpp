@@ -90,15 +90,6 @@ void TClimbCategoryBar::SetClimbs(std::vector<TClimb> climbs, const TChartSeries
     if (!drawn) Repaint();
 }
 
-void TClimbCategoryBar::SetClimbsForRedraw(std::vector<TClimb> climbs, const TChartSeries& profile) {
-    climbs_ = std::move(climbs);
-    profile_ = &profile;
-    if (NeedsDetailBand() != withSlopeBand_) {
-        withSlopeBand_ = !withSlopeBand_;
-        UpdateHeight();  // the redraw lays the chart out with the new height
-    }
-}
-
 QRect TClimbCategoryBar::MainBand() const {
     const QRect r = outerRect();
     return QRect(r.left(), r.top(), r.width(), MainBandHeight);

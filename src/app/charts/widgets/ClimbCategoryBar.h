@@ -34,9 +34,6 @@ public:
     // The climbs to draw and the profile series they lie on (zooming to a
     // clicked climb reads its altitudes there). Repaints the bar.
     void SetClimbs(std::vector<TClimb> Climbs, const TChartSeries& Profile);
-    // The same for a redraw of the chart that is about to start, which
-    // draws them: nothing is repainted now.
-    void SetClimbsForRedraw(std::vector<TClimb> Climbs, const TChartSeries& Profile);
     // The list as last drawn, with each label's pixel range.
     const std::vector<TClimb>& Climbs() const { return climbs_; }
     // The last drawn climb got a detail band (the bar's hint explains it).
