@@ -18,10 +18,9 @@ bool TPageControl::event(QEvent* Event)
 {
     if (Event->type() == QEvent::LayoutRequest) {
         const TLimits now = Limits();
-        if (everLaidOut_ && now == laidOut_)
+        if (laidOut_ == now)
             return true;  // nothing of the tab widget's layout changes
         laidOut_ = now;
-        everLaidOut_ = true;
     }
     return QTabWidget::event(Event);
 }

@@ -8,6 +8,7 @@
 // leaves it.)
 #include <QSize>
 #include <QTabWidget>
+#include <optional>
 
 namespace shell {
 
@@ -25,8 +26,7 @@ private:
         bool operator==(const TLimits&) const = default;
     };
     TLimits Limits() const;
-    TLimits laidOut_;
-    bool everLaidOut_ = false;
+    std::optional<TLimits> laidOut_;  // at the last layout that went through
 };
 
 }  // namespace shell

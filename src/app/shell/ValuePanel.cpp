@@ -12,10 +12,10 @@ const int TextMargin = 3;  // left and right of the text, inside the frame
 TValuePanel::TValuePanel(const QString& Design, int MinimumWidth, const QColor& TextColour, QWidget* Parent)
     : QFrame(Parent), text_(Design), design_(Design)
 {
-    setFrameShape(QFrame::StyledPanel);
-    setFrameShadow(QFrame::Sunken);
+    // A one-pixel frame: the room of the bevel the panel draws itself.
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
     setMinimumWidth(MinimumWidth);
-    setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     p.setColor(QPalette::WindowText, TextColour);

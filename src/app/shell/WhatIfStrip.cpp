@@ -59,7 +59,7 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& text)
 
 // A label whose value changes with every zoom keeps the size of its widest
 // value in bold, so that the panel around it stays put.
-void HoldBoldWidth(QLabel* label, const QString& widest, int atLeast)
+void HoldBoldSize(QLabel* label, const QString& widest, int atLeast)
 {
     QFont bold = label->font();
     bold.setBold(true);
@@ -193,7 +193,7 @@ TRiderPanel TWhatIfStrip::MakeRider(int s)
     r.lbEnergy = Label(r.Panel, QString::fromLatin1(kEnergyLabels[s]), QStringLiteral("---- kJ"));
     r.lbEnergy->setToolTip(QStringLiteral("Hinweis: 1 kcal = 4,187 kJ"));
     r.lbEnergy->setStyleSheet(QStringLiteral("font-weight:bold;"));
-    HoldBoldWidth(r.lbEnergy, QStringLiteral("999999 kJ"), 0);
+    HoldBoldSize(r.lbEnergy, QStringLiteral("999999 kJ"), 0);
     g->addWidget(r.lbEnergy, 2, 1, 1, 2);
 
     if (s == 0) {
@@ -213,7 +213,7 @@ TRiderPanel TWhatIfStrip::MakeRider(int s)
             g->addWidget(head, row, 6, Qt::AlignRight);
             result = Label(r.Panel, resultName, design);
             result->setStyleSheet(QStringLiteral("font-weight:bold;"));
-            HoldBoldWidth(result, QStringLiteral("-00:00:00 h"), 66);
+            HoldBoldSize(result, QStringLiteral("-00:00:00 h"), 66);
             g->addWidget(result, row, 7);
         };
         question(1, sedWeightChange, QStringLiteral("sedWeightChange"), -WeightChangeLimit, WeightChangeLimit, 1, QStringLiteral("kg"),

@@ -34,7 +34,6 @@ void FillWideBars(QPainter* painter, QVector<QLineF>& segments) {
 
 }  // namespace
 
-
 TColoredLineGraph::TColoredLineGraph(QCPAxis* keyAxis, QCPAxis* valueAxis, const TChartSet* set, TChartId chart,
                                      int index)
     : QCPAbstractPlottable(keyAxis, valueAxis), set_(set), chart_(chart), index_(index) {

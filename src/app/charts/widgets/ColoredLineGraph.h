@@ -77,4 +77,3 @@ private:
 // pixel below the bottom with the square caps. Filling them gives the
 // stroke's pixels many times faster than stroking.
 QRect WideBarPixels(const QLineF& Bar);
-
