@@ -44,9 +44,17 @@ void RunCalculations(THacBase& HacBase, TTourInfo& TourInfo, const TBikerInfo& B
 void ReadTour(std::string Data, THacBase& HacBase, TTourInfo& TourInfo, TBikerInfo& BikerInfo, bool NoCalculations,
               const TCalcSettings& Settings) {
     TTurParser parser(std::move(Data));
-    parser.ReadHeaderAndDataSets(HacBase, TourInfo, BikerInfo);
-    // The altitudes are corrected before the markers take theirs.
-    RunCompensateAltitudes(HacBase, TourInfo.RecMode);
+    // A file whose header or data block cannot be read, or that holds fewer
+    // than two data sets, is no tour at all.
+    try {
+        parser.ReadHeaderAndDataSets(HacBase, TourInfo, BikerInfo);
+        // The altitudes are corrected before the markers take theirs.
+        RunCompensateAltitudes(HacBase, TourInfo.RecMode);
+    } catch (const ETourUnreadable&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ETourUnreadable(e.what());
+    }
     parser.ReadMarkers(HacBase, TourInfo.SampleInterval);
     parser.Release();  // the contents are not needed by the calculations
     if (!NoCalculations) RunCalculations(HacBase, TourInfo, BikerInfo, Settings);

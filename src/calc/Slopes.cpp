@@ -1,4 +1,5 @@
 // The altitude profile: correction of high altitudes, net climbing and slopes.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -6,6 +7,7 @@
 #include "calc/ConvertFuncs.h"
 #include "data/Numbers.h"
 #include "data/RovantaError.h"
+#include "data/SampleInterval.h"
 
 namespace {
 
@@ -20,30 +22,18 @@ double AltitudeCorrection(double altitude) { return CheckedFloat(std::pow(altitu
 bool SteepSlope(const THacSet& s) { return s.SlopeValid && std::fabs(s.dSlope) > 7; }
 
 // A stop at distance StopDistance: a steep slope next to it comes from the
-// altitude settling while the bike stood, so it and its neighbours are not
-// trusted.
-void ClearSteepSlopesAtStop(THacBase& AHacBase, TDistanceScanner& Scanner, double StopDistance) {
+// altitude settling while the bike stood, so it and the sets Span around it
+// (20 s) are not trusted.
+void ClearSteepSlopesAtStop(THacBase& AHacBase, TDistanceScanner& Scanner, double StopDistance, int Span) {
     const int f = Scanner.Find(StopDistance);
     if (f == -1) return;
     const int high = AHacBase.High();
-    auto clear = [&](int idx) {
-        if (idx >= 0 && idx <= high) AHacBase[idx].SlopeValid = false;
+    auto clear = [&](int from, int to) {
+        for (int idx = std::max(from, 0); idx <= std::min(to, high); ++idx) AHacBase[idx].SlopeValid = false;
     };
-    if (SteepSlope(AHacBase[f])) {
-        clear(f - 1);
-        clear(f);
-        clear(f + 1);
-    }
-    if (f - 1 >= 0 && SteepSlope(AHacBase[f - 1])) {
-        clear(f - 2);
-        clear(f - 1);
-        clear(f);
-    }
-    if (f + 1 <= high && SteepSlope(AHacBase[f + 1])) {
-        clear(f + 2);
-        clear(f + 1);
-        clear(f);
-    }
+    if (SteepSlope(AHacBase[f])) clear(f - Span, f + Span);
+    if (f - 1 >= 0 && SteepSlope(AHacBase[f - 1])) clear(f - 2 * Span, f);
+    if (f + 1 <= high && SteepSlope(AHacBase[f + 1])) clear(f, f + 2 * Span);
 }
 
 }  // namespace
@@ -103,10 +93,12 @@ void CalculateSlopes(THacBase& AHacBase, TTourInfo& ATourInfo) {
         throw ERovanta("Too less datasets in: \r\nCalculateSlopes()");
     try {
         const int high = AHacBase.High();
-        // Central difference over two sample intervals.
+        // Central difference over 20 s before and after the set (one interval
+        // each side at 20 s), moved inside the tour at its ends.
+        const int span = IntervalsNearest(20, SampleIntervalOf(ATourInfo));
         for (int i = 1; i < high; ++i) {
-            const THacSet& prev = AHacBase[i - 1];
-            const THacSet& next = AHacBase[i + 1];
+            const THacSet& prev = AHacBase[std::max(i - span, 0)];
+            const THacSet& next = AHacBase[std::min(i + span, high)];
             THacSet& cur = AHacBase[i];
             const double dD = next.dDistance - prev.dDistance;
             cur.dSlope = dD != 0 ? CheckedFloat(static_cast<double>(Extended(next.Altitude - prev.Altitude) /
@@ -121,8 +113,9 @@ void CalculateSlopes(THacBase& AHacBase, TTourInfo& ATourInfo) {
             AHacBase[high].dSlope = AHacBase[high - 1].dSlope;
         }
         TDistanceScanner scanner(AHacBase);
-        for (const TPauseInfo& p : ATourInfo.Pauses) ClearSteepSlopesAtStop(AHacBase, scanner, p.dDistance);
-        for (const TStillStandInfo& s : ATourInfo.StillStands) ClearSteepSlopesAtStop(AHacBase, scanner, s.dDistance);
+        for (const TPauseInfo& p : ATourInfo.Pauses) ClearSteepSlopesAtStop(AHacBase, scanner, p.dDistance, span);
+        for (const TStillStandInfo& s : ATourInfo.StillStands)
+            ClearSteepSlopesAtStop(AHacBase, scanner, s.dDistance, span);
     } catch (const std::exception& e) {
         ReraiseIn(e, "CalculateSlopes");
     }

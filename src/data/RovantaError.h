@@ -11,6 +11,14 @@ public:
     std::string Message() const { return what(); }
 };
 
+// A file that is no readable tour: its header or its data block cannot be
+// read, or the data block holds values no ride can have. The loaders refuse
+// such a file as a whole and keep the tours they show.
+class ETourUnreadable : public ERovanta {
+public:
+    using ERovanta::ERovanta;
+};
+
 // The platform's standard texts for failures of the runtime.
 namespace rtl {
 inline const std::string SReadError = "Stream read error";

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/DataBlockCheck.h"
 #include "data/Numbers.h"
+#include "data/RecordSpeeds.h"
 #include "data/RovantaError.h"
 #include "data/SampleInterval.h"
 
@@ -15,8 +17,7 @@ const std::string& kReader = TurReaderName;
 constexpr size_t kRecordSize = 20;
 
 // Formulas are evaluated in extended precision and stored as double, as in
-// the calculations; in double arithmetic 0.24 km in 20 s would give a speed
-// one unit above the exact 43.19999... km/h of the stored distance.
+// the calculations.
 using Extended = long double;
 
 // Errors of the reading steps carry the reader's name.
@@ -107,19 +108,20 @@ void ReadTourAndRider(TTurStream& s, TTourInfo& TourInfo, TBikerInfo& BikerInfo)
 // The block of D records of 20 bytes. A block announced longer than the file
 // is not allocated: the complete records are read, then the read error is
 // raised as for any file that ends early. The time steps between the records
-// give the tour's recording interval, also for a block cut short.
+// give the tour's recording interval, also for a block cut short. A complete
+// block is checked before anything uses it.
 void ReadDataSets(TTurStream& s, int32_t D, THacBase& HacBase, TTourInfo& TourInfo) {
     const size_t available = (s.Data.size() - s.Pos) / kRecordSize;
     const bool cutShort = static_cast<size_t>(D) > available;
     const int count = cutShort ? static_cast<int>(available) : D;
     HacBase.SetLength(count);
     const TDateTime noMarkerTime = *TryEncodeDate(2003, 1, 1);
-    int64_t previousTime = 0;
+    std::vector<int64_t> times(static_cast<size_t>(count));
     TSampleIntervalCounter steps;
     for (int i = 0; i < count; ++i) {
         const char* r = s.Data.data() + s.Pos;
         s.Pos += kRecordSize;
-        const int64_t time = LE32(r + 4);
+        times[i] = LE32(r + 4);  // 64 bits: the steps between any 32-bit times
         THacSet& set = HacBase[i];
         set.dDistance = LE32(r + 8) / 100.0;
         set.Altitude = LE16(r + 12);
@@ -131,26 +133,16 @@ void ReadDataSets(TTurStream& s, int32_t D, THacBase& HacBase, TTourInfo& TourIn
         set.dMarkerDistance = set.dMarkerAltitude = 0;
         set.MarkerText.clear();
         set.MarkerTime = noMarkerTime;
-        if (i > 0) {
-            const int64_t step = time - previousTime;  // 64 bits: the times are any 32-bit values
-            steps.Add(step);
-            set.dSpeed =
-                step > 0
-                    ? static_cast<double>((Extended{set.dDistance} - HacBase[i - 1].dDistance) / step * 3600)
-                    : -1;
-        }
-        previousTime = time;
+        if (i > 0) steps.Add(times[i] - times[i - 1]);
     }
     TourInfo.SampleInterval = steps.Interval();
     TourInfo.IrregularSampleSteps = steps.IrregularSteps();
+    DeriveRecordSpeeds(HacBase, times, TourInfo.SampleInterval);
     if (cutShort) {
         s.Pos = s.Data.size();
         throw ERovanta(rtl::SReadError);
     }
-    if (count >= 2) {
-        HacBase[0].dSpeed = HacBase[1].dSpeed;
-        HacBase[count - 1].dSpeed = HacBase[count - 2].dSpeed;
-    }
+    CheckDataBlock(HacBase, times, TourInfo.SampleInterval);
 }
 
 // Distance and altitude of a marker T seconds after the start, interpolated
@@ -252,7 +244,13 @@ void TTurParser::ReadHeaderAndDataSets(THacBase& HacBase, TTourInfo& TourInfo, T
     WithReaderName([&] { ReadTourAndRider(s, TourInfo, BikerInfo); });
     const int32_t D = StrToIntDef(ReadStreamLine(s), -1);
     if (D <= -1) RaiseInFunction("Invalid number of dataset lines", kReader);
-    WithReaderName([&] { ReadDataSets(s, D, HacBase, TourInfo); });
+    try {
+        ReadDataSets(s, D, HacBase, TourInfo);
+    } catch (const ETourUnreadable&) {
+        throw;  // our own words, without the reader's name
+    } catch (const std::exception& e) {
+        ReraiseIn(e, kReader);
+    }
 }
 
 void TTurParser::ReadMarkers(THacBase& HacBase, int32_t SampleInterval) {

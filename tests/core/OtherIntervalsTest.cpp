@@ -1,7 +1,9 @@
 // Tours recorded at other intervals than the usual 20 s: the same ride
 // (turgen's known ride, worked out by hand in KnownRide.h) at 1, 5, 10 and
 // 20 s gives the same ride time, stops, distance, climbing, temperature and,
-// within a few per mille, the same power and energy.
+// within a few per mille, the same power and energy. Steady rides at speeds
+// that do not divide into 10-m steps (SteadyRide.h) show that slow riding
+// does not count as standing at short intervals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include "TurTestSupport.h"
 #include "calc/ConvertFuncs.h"
 #include "turgen/KnownRide.h"
+#include "turgen/SteadyRide.h"
 
 using turtest::ReadSpec;
 using turtest::TReadTour;
@@ -165,5 +168,87 @@ TEST(OtherIntervalsCompared, PowerWindowAndStopsSpanTheSameTime) {
         const int reach = 40 / interval;
         for (int i = stop - reach - 1; i <= stop + reach + 1; ++i)
             EXPECT_EQ(Pges(h[i]) == 0, i >= stop - reach && i <= stop + reach) << i;
+    }
+}
+
+namespace {
+
+// One hour at a steady speed and slope; the energy worked by hand from the
+// power model with 85 kg: climbing m * g * v * slope, air 0.2440125 * v³,
+// rolling v * m * 0.0051 * g, over 3600 s at 23 %.
+struct TSteadyCase {
+    double SpeedKmh, SlopePercent;
+    double EnergyKJ;
+};
+
+double SteadyEnergy(double kmh, double slope) {
+    const double v = kmh / 3.6, m = 85, g = 9.81;
+    const double power = m * g * v * slope / 100 + 0.2440125 * v * v * v + v * m * 0.0051 * g;
+    return power * 3600 / 0.23 / 1000;
+}
+
+const TSteadyCase kSteadyCases[] = {
+    {25, 0, SteadyEnergy(25, 0)},  // 1741,5 kJ
+    {18, 7, SteadyEnergy(18, 7)},  // 5378 kJ
+    {6, 5, SteadyEnergy(6, 5)},    // 1216 kJ
+};
+
+TReadTour ReadSteadyRide(int interval, const TSteadyCase& c, int stopSecs = 0) {
+    TReadTour t;
+    EXPECT_EQ(ReadSpec(turgen::MakeSteadyRide(interval, c.SpeedKmh, c.SlopePercent, stopSecs), t, false), "");
+    return t;
+}
+
+}  // namespace
+
+// At 1 s a rider at 25 km/h moves 0 or 10 m a step, at 5 s a rider at 6 km/h
+// too: no such step is a stop, and the speeds, the ride time and the energy
+// are those of the same ride recorded every 20 s.
+TEST(OtherIntervalsSteadyRides, SlowRidingIsRidingAtEveryInterval) {
+    for (const TSteadyCase& c : kSteadyCases) {
+        const TReadTour at20 = ReadSteadyRide(20, c);
+        for (int interval : {1, 5, 10, 20}) {
+            SCOPED_TRACE(testing::Message() << c.SpeedKmh << " km/h, " << c.SlopePercent << " %, every "
+                                            << interval << " s");
+            const TReadTour t = ReadSteadyRide(interval, c);
+            const TTourInfo& info = t.TourInfo;
+            EXPECT_EQ(info.StillStands.size(), 0u);
+            EXPECT_EQ(info.PauseCount, 0);
+            EXPECT_NEAR(info.NetRideTime * 86400, 3600, 3600 * 0.02);
+            EXPECT_NEAR(info.NetRideTime, at20.TourInfo.NetRideTime, at20.TourInfo.NetRideTime * 0.02);
+            EXPECT_NEAR(info.dAveSpeed, c.SpeedKmh, c.SpeedKmh * 0.02);
+            EXPECT_NEAR(info.dCED, c.EnergyKJ, c.EnergyKJ * 0.02);
+            EXPECT_NEAR(info.dCED, at20.TourInfo.dCED, at20.TourInfo.dCED * 0.02);
+            // Over 20 s one 10-m unit more or less is 1,8 km/h.
+            for (int i = 0; i < t.HacBase.Length(); ++i)
+                ASSERT_NEAR(t.HacBase[i].dSpeed, c.SpeedKmh, 1.8 + 1e-9) << "record " << i;
+            // The slope of the climb, not of single 10-m steps.
+            if (c.SlopePercent > 0) {
+                const THacSet& middle = t.HacBase[t.HacBase.Length() / 4];
+                EXPECT_TRUE(middle.SlopeValid);
+                EXPECT_NEAR(middle.dSlope, c.SlopePercent, 1.0);
+            }
+        }
+    }
+}
+
+// A stop of 60 s is a short stop at every interval. The slow creeping
+// before and after it lies within one 10-m step, so it may add up to the
+// time of one such step (6 s at 6 km/h) and never more than an interval.
+TEST(OtherIntervalsSteadyRides, AMinuteStandingIsAShortStopAtEveryInterval) {
+    for (const TSteadyCase& c : kSteadyCases) {
+        for (int interval : {1, 5, 10, 20}) {
+            SCOPED_TRACE(testing::Message() << c.SpeedKmh << " km/h, every " << interval << " s");
+            const TReadTour t = ReadSteadyRide(interval, c, 60);
+            const TTourInfo& info = t.TourInfo;
+            EXPECT_EQ(info.PauseCount, 0);
+            ASSERT_EQ(info.StillStands.size(), 1u);
+            const double stopSecs = info.StillStands[0].Duration * 86400;
+            EXPECT_GE(stopSecs, 60 - 1e-6);
+            EXPECT_LE(stopSecs, 60 + std::max(interval, 6) + 1e-6);
+            // the sample after the stop: at most one interval of riding and one 10-m unit off
+            EXPECT_NEAR(info.StillStands[0].dDistance, c.SpeedKmh / 3.6 * 1800 / 1000, c.SpeedKmh / 180 + 0.01);
+            EXPECT_NEAR(info.NetRideTime * 86400, 3600, 3600 * 0.02);
+        }
     }
 }

@@ -40,7 +40,9 @@ TEST(ReaderRobustness, DataCountBeyondTheFileReadsTheWholeRecordsThenFails) {
         EXPECT_EQ(ReadSpec(tourFile, t), kReadError) << count;
         ASSERT_EQ(t.HacBase.Length(), 3) << count;
         EXPECT_DOUBLE_EQ(t.HacBase[2].dDistance, 0.25);
-        EXPECT_NEAR(t.HacBase[2].dSpeed, 27, 1e-9);
+        // 150 m in 20 s; the last set takes the speed of the one before it.
+        EXPECT_NEAR(t.HacBase[1].dSpeed, 18, 1e-9);
+        EXPECT_NEAR(t.HacBase[2].dSpeed, 18, 1e-9);
     }
 }
 
@@ -69,17 +71,21 @@ TEST(ReaderRobustness, MarkerTimesNearTheIntegerLimitAreBeyondTheTour) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(t.HacBase[i].MarkerText, i == 1 ? "ok" : "") << i;
 }
 
-TEST(ReaderRobustness, ExtremeRecordValuesGiveFiniteSpeedsAndMarkers) {
+// Record values no ride can have are refused; what was read stays finite.
+TEST(ReaderRobustness, ExtremeRecordValuesAreRefusedAndStayFinite) {
     TurFileSpec tourFile;
     tourFile.Records = {Rec(INT_MIN, INT_MIN, 100), Rec(INT_MAX, INT_MAX, 100), Rec(0, -5, 100),
                     Rec(20, INT_MAX, 100), Rec(40, INT_MIN, 100)};
     tourFile.Markers = {{10, "a"}, {30, "b"}, {70, "c"}, {79, "d"}};
     TReadTour t;
-    ASSERT_EQ(ReadSpec(tourFile, t), "");
+    const turtest::TReadOutcome outcome = turtest::ReadSpecOutcome(tourFile, t);
+    EXPECT_TRUE(outcome.Refused);
+    // The first step moves 10 m a second over the longest time step there
+    // is (36 km/h); the next one goes back.
+    EXPECT_EQ(outcome.Error, "Unplausibler Datensatz 3 von 5: Die Strecke nimmt ab (von 21474836,47 km auf -0,05 km).");
     // The time step from INT_MIN to INT_MAX is positive; 32 bits would wrap.
     EXPECT_DOUBLE_EQ(t.HacBase[1].dSpeed, (INT_MAX / 100.0 - INT_MIN / 100.0) / 4294967295.0 * 3600);
     EXPECT_EQ(t.HacBase[2].dSpeed, -1);
-    EXPECT_EQ(t.HacBase[4].MarkerText, "d");
     EXPECT_TRUE(turtest::AllFinite(t));
 }
 

@@ -238,15 +238,20 @@ TEST(ExtractTURFile, ReadsTheRecordsAndDerivesSpeeds) {
 
 TEST(ExtractTURFile, SpeedsAreTheNearestDoubleOfTheExactQuotient) {
     // Evaluated step by step in double, each of these lands one unit off
-    // (89.99999999999999 instead of 90 km/h).
+    // (89.99999999999999 instead of 90 km/h). Steady steps, so that the
+    // window of at least 20 s (four steps at 6 s, one at 20 s) has the speed
+    // of one step.
     struct Case { int32_t distance10m, secs; double speed; };
     const Case cases[] = {{15, 6, 90}, {19, 6, 114}, {21, 6, 126}, {11, 20, 19.8}, {22, 20, 39.6}};
     for (const Case& c : cases) {
         TurFileSpec tourFile;
-        tourFile.Records = {Rec(0, 0, 100), Rec(c.secs, c.distance10m, 100), Rec(c.secs + 20, c.distance10m + 10, 100)};
+        for (int i = 0; i < 6; ++i) tourFile.Records.push_back(Rec(i * c.secs, i * c.distance10m, 100));
         TReadTour t;
         ASSERT_EQ(ReadSpec(tourFile, t), "");
+        // From the first record on: later windows start at a distance that
+        // is itself the nearest double of a decimal.
         EXPECT_EQ(t.HacBase[1].dSpeed, c.speed) << c.distance10m << " in " << c.secs << " s";
+        EXPECT_EQ(t.HacBase[0].dSpeed, c.speed) << c.distance10m << " in " << c.secs << " s";
     }
 }
 

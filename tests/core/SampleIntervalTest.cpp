@@ -64,10 +64,9 @@ TEST(SampleInterval, ABlockCutShortStillGivesTheIntervalOfItsRecords) {
 // speed of sets 1 and 2.
 TEST(SampleInterval, MarkersArePlacedAtTheTourInterval) {
     TurFileSpec tourFile;
-    // 50 m, 50 m, 100 m in 5 s: 36, 36, 72 km/h; the last set takes 36 km/h
-    // from the one before it.
-    tourFile.Records = {Rec(0, 0, 100), Rec(5, 5, 101), Rec(10, 10, 102), Rec(15, 20, 104)};
-    tourFile.Markers = {{7, "A"}, {8, "B"}, {14, "C"}};
+    // 50 m every 5 s (36 km/h), 1 m up each step, from 100 m.
+    for (int i = 0; i < 10; ++i) tourFile.Records.push_back(Rec(5 * i, 5 * i, static_cast<int16_t>(100 + i)));
+    tourFile.Markers = {{7, "A"}, {8, "B"}, {44, "C"}};
     TReadTour t;
     ASSERT_EQ(ReadSpec(tourFile, t), "");
     const THacBase& h = t.HacBase;
@@ -76,11 +75,10 @@ TEST(SampleInterval, MarkersArePlacedAtTheTourInterval) {
     EXPECT_NEAR(h[1].dMarkerAltitude, 101 + 1 / 0.05 * (2 / 3600.0 * 36), 1e-9);  // 101.4 m
     EXPECT_EQ(h[2].MarkerText, "B");  // (8 + 2) div 5
     EXPECT_NEAR(h[2].dMarkerDistance, 0.05 + 3 / 3600.0 * 36, 1e-12);
-    // 4 s after set 2 at the mean of 36 km/h and the last set's speed, which
-    // is copied from set 2.
-    EXPECT_EQ(h[3].MarkerText, "C");
-    EXPECT_NEAR(h[3].dMarkerDistance, 0.1 + 4 / 3600.0 * 36, 1e-12);
-    EXPECT_NEAR(h[3].dMarkerAltitude, 102 + 2 / 0.1 * (4 / 3600.0 * 36), 1e-9);  // 102.8 m
+    // On the last set, 4 s after set 8, interpolated towards set 9.
+    EXPECT_EQ(h[9].MarkerText, "C");  // (44 + 2) div 5
+    EXPECT_NEAR(h[9].dMarkerDistance, 0.4 + 4 / 3600.0 * 36, 1e-12);
+    EXPECT_NEAR(h[9].dMarkerAltitude, 108 + 1 / 0.05 * (4 / 3600.0 * 36), 1e-9);  // 108.8 m
 }
 
 TEST(SampleInterval, TextNamesAnUnusualOrAssumedInterval) {

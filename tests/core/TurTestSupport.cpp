@@ -38,6 +38,19 @@ std::string ReadSpec(const turgen::TurFileSpec& tourFile, TReadTour& tour, bool 
     return error;
 }
 
+TReadOutcome ReadSpecOutcome(const turgen::TurFileSpec& tourFile, TReadTour& tour, bool NoCalculations) {
+    TReadOutcome outcome;
+    try {
+        ExtractTURData(turgen::BuildTurFile(tourFile), tour.HacBase, tour.TourInfo, tour.BikerInfo, NoCalculations,
+                       TCalcSettings{});
+    } catch (const ETourUnreadable& e) {
+        outcome = {e.Message(), true};
+    } catch (const ERovanta& e) {
+        outcome = {e.Message(), false};
+    }
+    return outcome;
+}
+
 std::string ReadBytes(const std::string& data, TReadTour& tour, bool NoCalculations) {
     try {
         ExtractTURData(data, tour.HacBase, tour.TourInfo, tour.BikerInfo, NoCalculations, TCalcSettings{});

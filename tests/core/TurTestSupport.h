@@ -21,6 +21,13 @@ std::string TempPath(const std::string& fileName);
 // the reader's error message, or "" when it succeeded.
 std::string ReadSpec(const turgen::TurFileSpec& tourFile, TReadTour& tour, bool NoCalculations = true,
                      const TCalcSettings& settings = TCalcSettings{});
+// The reader's error and whether it refused the file as no readable tour
+// (ETourUnreadable).
+struct TReadOutcome {
+    std::string Error;
+    bool Refused = false;
+};
+TReadOutcome ReadSpecOutcome(const turgen::TurFileSpec& tourFile, TReadTour& tour, bool NoCalculations = true);
 // The same for raw file contents.
 std::string ReadBytes(const std::string& data, TReadTour& tour, bool NoCalculations = true);
 // Reads a file that already exists.
