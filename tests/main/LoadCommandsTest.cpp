@@ -264,15 +264,22 @@ TEST_F(LoadCommandsTest, RefusedReferenceKeepsTheOpenTourItsNameAndItsList) {
     ASSERT_EQ(tours.LoadState, 10);
     const QStringList list = tours.Ref().TURFileList;
     ASSERT_EQ(list.size(), 2);
+    // A jogging tour, and a file whose data block goes back (no readable
+    // tour), in another folder.
     auto jogging = SmallTour("Lauf");
     jogging.RecModeLine = "0";
-    Select({env.Write("lauf/lauf.tur", jogging)});
-    commands.LoadRefExecute();
-    EXPECT_EQ(tours.LoadState, 10);
-    EXPECT_EQ(tours.Ref().FileName, a);
-    EXPECT_EQ(tours.RefDialogFileName, a);
-    EXPECT_EQ(tours.Ref().TURFileList, list);
-    EXPECT_EQ(tours.Ref().TourInfo.TourName, "a.tur");
+    auto damaged = SmallTour("Kaputt");
+    damaged.Records[5].Distance10m = 0;
+    for (const QString& refused : {env.Write("lauf/lauf.tur", jogging), env.Write("lauf/kaputt.tur", damaged)}) {
+        SCOPED_TRACE(refused.toStdString());
+        Select({refused});
+        commands.LoadRefExecute();
+        EXPECT_EQ(tours.LoadState, 10);
+        EXPECT_EQ(tours.Ref().FileName, a);
+        EXPECT_EQ(tours.RefDialogFileName, a);
+        EXPECT_EQ(tours.Ref().TURFileList, list);
+        EXPECT_EQ(tours.Ref().TourInfo.TourName, "a.tur");
+    }
 }
 
 TEST_F(LoadCommandsTest, JoggingComparisonOneLoadsNoComparisonTwo) {

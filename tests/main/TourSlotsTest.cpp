@@ -10,6 +10,8 @@ namespace {
 const QString kJogging = QStringLiteral(
     "Es werden keine TUR-Dateien unterstützt, die im\"Jogging-Modus\" aufgezeichnet wurden!");
 
+QByteArray Bytes(const std::string& data) { return QByteArray(data.data(), static_cast<qsizetype>(data.size())); }
+
 QString Missing(const QString& file, const QString& function) {
     return QStringLiteral("Angegebene Datei\r\n\"") + file +
            QStringLiteral("\"\r\nkonnte nicht gefunden werden!\r\n\r\nFunktion: ") + function + "()";
@@ -151,11 +153,12 @@ TEST_F(TourSlotsTest, MissingFileRaisesBeforeAnythingChanges) {
     EXPECT_EQ(tours.Ref().TourInfo.TourName, "Runde");
 }
 
-// A damaged file is logged and shown as far as it was read, and the user is
-// told: once per load command, with every file and the reader's message.
+// A file damaged behind its data block is logged and shown as far as it was
+// read, and the user is told: once per load command, with every file and
+// the reader's message.
 TEST_F(TourSlotsTest, ReaderErrorIsLoggedTheTourShownAsReadAndTheUserTold) {
     auto tourFile = SmallTour("Kaputt", 30);
-    tourFile.DataCountLine = "40";  // the file ends before the announced data sets
+    tourFile.MarkerCountLine = "2";  // the file ends before the announced markers
     const QString file = env.Write("kaputt.tur", tourFile);
     env.Clock.Ticks = 123456;
     tours.DoLoadRefTUR(file, true);
@@ -167,13 +170,13 @@ TEST_F(TourSlotsTest, ReaderErrorIsLoggedTheTourShownAsReadAndTheUserTold) {
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].first, "Ticks_123456");
     // The log keeps each entry on one line.
-    EXPECT_EQ(entries[0].second, "Stream read error in  ExtractTURFile()") << entries[0].second.toStdString();
+    EXPECT_EQ(entries[0].second, "Stream read error") << entries[0].second.toStdString();
     ASSERT_EQ(env.Messages.Boxes.size(), 1u);
     EXPECT_EQ(env.Messages.Boxes[0].Kind, TMessageKind::Warning);
     EXPECT_EQ(env.Messages.Boxes[0].Text, "Die Tour-Datei konnte nicht vollständig gelesen werden:\r\n\r\n\"" + file +
-                                              "\"\r\nStream read error in \r\nExtractTURFile()\r\n\r\n"
+                                              "\"\r\nStream read error\r\n\r\n"
                                               "Angezeigt wird, was gelesen werden konnte.");
-    EXPECT_EQ(env.Messages.Status[StatusPanelError], "kaputt.tur: Stream read error in ExtractTURFile()");
+    EXPECT_EQ(env.Messages.Status[StatusPanelError], "kaputt.tur: Stream read error");
 
     // Two comparison loads of one command: one box naming both files; the
     // comparison loads log under their own sections.
@@ -202,7 +205,7 @@ TEST_F(TourSlotsTest, UnwritableLogPutsTheReaderErrorIntoTheStatusBar) {
     TTourSlots other(view, env.Messages, badLog, env.Path("rovanta.ini"));
     view.Slots = &other;
     auto tourFile = SmallTour("Kaputt", 30);
-    tourFile.DataCountLine = "40";
+    tourFile.MarkerCountLine = "2";
     other.DoLoadRefTUR(env.Write("kaputt.tur", tourFile), true);
     EXPECT_EQ(other.LoadState, 10);
     EXPECT_FALSE(env.Messages.Status[StatusPanelError].isEmpty());
@@ -242,6 +245,67 @@ TEST_F(TourSlotsTest, JoggingTourIsRefusedBeforeAnythingOfTheOpenTourChanges) {
         EXPECT_EQ(e.Slots.Ref().TourInfo.TourName, c.before >= 10 ? "Rad" : "");
         EXPECT_EQ(e.Slots.Add1().HacBase.Length(), c.before >= 20 ? 40 : 0);
         EXPECT_EQ(e.Slots.Add2().HacBase.Length(), 0);
+    }
+}
+
+// A file that is no readable tour (empty, cut inside the header or the data
+// block, not a tour at all, or holding values no ride has) is refused like
+// a jogging tour: nothing of the open tours changes, the error goes to the
+// log, and the user gets one warning that names the file.
+TEST_F(TourSlotsTest, UnreadableFileIsRefusedBeforeAnythingOfTheOpenTourChanges) {
+    TSlotTestEnv files;
+    const std::string full = turgen::BuildTurFile(SmallTour("Ganz"));
+    auto flipped = SmallTour("Gekippt");
+    flipped.Records[12].Distance10m = 900000;  // 9000 km in 20 s
+    auto descending = SmallTour("Rückwärts");
+    descending.Records[7].Distance10m = -3;
+    struct TDamaged {
+        QString File;
+        QString Reason;
+    };
+    const TDamaged damaged[] = {
+        {files.WriteText("leer.tur", QByteArray()), "Stream read error in \r\nExtractTURFile()"},
+        {files.WriteText("kopf.tur", Bytes(full.substr(0, 60))), "Stream read error in \r\nExtractTURFile()"},
+        {files.WriteText("bild.tur", Bytes(std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std::string(400, '\xff'))),
+         "Stream read error in \r\nExtractTURFile()"},
+        {files.WriteText("block.tur", Bytes(full.substr(0, full.size() - 200))), "Stream read error in \r\nExtractTURFile()"},
+        {files.Write("sprung.tur", flipped), "Unplausibler Datensatz 13 von 30: 8998,90 km in 20 s"},
+        {files.Write("zurueck.tur", descending), "Unplausibler Datensatz 8 von 30: Die Strecke nimmt ab"},
+    };
+    for (const TDamaged& d : damaged) {
+        for (int before : {0, 10, 20}) {
+            for (bool comparison : {false, true}) {
+                if (comparison && before == 0) continue;
+                SCOPED_TRACE(d.File.toStdString() + " before " + std::to_string(before) +
+                             (comparison ? " as comparison" : " as reference"));
+                TSlotTestEnv e;
+                if (before >= 10) e.Slots.DoLoadRefTUR(e.Write("a.tur", SmallTour("Rad")), true);
+                if (before >= 20) e.Slots.DoLoadAdd1TUR(e.Write("b.tur", SmallTour("Zweirad", 40)));
+                e.View.Take();
+                const bool loaded = !comparison      ? e.Slots.DoLoadRefTUR(d.File, true)
+                                    : before == 10 ? e.Slots.DoLoadAdd1TUR(d.File)
+                                                   : e.Slots.DoLoadAdd2TUR(d.File);
+                EXPECT_FALSE(loaded);
+                EXPECT_EQ(e.Slots.LoadState, before);
+                EXPECT_TRUE(e.View.Calls.isEmpty()) << e.View.Calls.join(',').toStdString();
+                EXPECT_EQ(e.Slots.Ref().TourInfo.TourName, before >= 10 ? "Rad" : "");
+                EXPECT_EQ(e.Slots.Ref().HacBase.Length(), before >= 10 ? 30 : 0);
+                EXPECT_EQ(e.Slots.Add1().HacBase.Length(), before >= 20 ? 40 : 0);
+                EXPECT_EQ(e.Slots.Add2().HacBase.Length(), 0);
+                ASSERT_EQ(e.Messages.Boxes.size(), 1u);
+                EXPECT_EQ(e.Messages.Boxes[0].Kind, TMessageKind::Warning);
+                const QString text = e.Messages.Boxes[0].Text;
+                EXPECT_TRUE(text.startsWith("Die folgende Datei ist keine lesbare HAC-Tour und wurde nicht geladen:"
+                                            "\r\n\r\n\"" + d.File + "\"\r\n" + d.Reason))
+                    << text.toStdString();
+                EXPECT_TRUE(text.endsWith("\r\n\r\nDie geöffneten Touren bleiben, wie sie waren.")) << text.toStdString();
+                const QString section = !comparison ? "Exception_ExtractTURFile_DoLoadRefTUR"
+                                        : before == 10 ? "Exception_ExtractTURFile_DoLoadAdd1TUR"
+                                                       : "Exception_ExtractTURFile_DoLoadAdd2TUR";
+                EXPECT_EQ(e.LogFile().ReadSectionValues(section).size(), 1u);
+                EXPECT_TRUE(e.Messages.Status[StatusPanelError].startsWith(QFileInfo(d.File).fileName() + ": "));
+            }
+        }
     }
 }
 

@@ -74,6 +74,15 @@ QString slottext::ReadFailureWarning(const QStringList& FileNames, const QString
     return text + QStringLiteral("\r\n\r\nAngezeigt wird, was gelesen werden konnte.");
 }
 
+QString slottext::UnreadableWarning(const QStringList& FileNames, const QStringList& Messages) {
+    const bool one = FileNames.size() == 1;
+    QString text = one ? QStringLiteral("Die folgende Datei ist keine lesbare HAC-Tour und wurde nicht geladen:")
+                       : QStringLiteral("Die folgenden Dateien sind keine lesbaren HAC-Touren und wurden nicht geladen:");
+    for (qsizetype i = 0; i < FileNames.size(); ++i)
+        text += QStringLiteral("\r\n\r\n\"") + FileNames[i] + QStringLiteral("\"\r\n") + Messages.value(i);
+    return text + QStringLiteral("\r\n\r\nDie geöffneten Touren bleiben, wie sie waren.");
+}
+
 QString slottext::OptionsFailureWarning(const QString& IniPath, const QString& Message) {
     return QStringLiteral("Die Einstellungen in\r\n\"") + IniPath +
            QStringLiteral("\"\r\nkonnten nicht vollständig gelesen werden:\r\n") + Message +
@@ -91,17 +100,22 @@ TLoadCommandScope::~TLoadCommandScope() {
 }
 
 void TTourSlots::ReportReadFailures() {
-    if (failedFiles_.isEmpty() && optionsFailure_.isEmpty()) return;
+    if (failedFiles_.isEmpty() && unreadableFiles_.isEmpty() && optionsFailure_.isEmpty()) return;
+    const QStringList unreadable = std::exchange(unreadableFiles_, {});
+    const QStringList reasons = std::exchange(unreadableMessages_, {});
     const QStringList files = std::exchange(failedFiles_, {});
     const QStringList texts = std::exchange(failureMessages_, {});
     const QString options = std::exchange(optionsFailure_, {});
     QStringList warning;
+    if (!unreadable.isEmpty()) warning << slottext::UnreadableWarning(unreadable, reasons);
     if (!files.isEmpty()) warning << slottext::ReadFailureWarning(files, texts);
     if (!options.isEmpty()) warning << slottext::OptionsFailureWarning(iniPath_, options);
+    // The status names the last file that went wrong.
+    const QString status = !files.isEmpty()        ? slottext::ReadFailureStatus(files.back(), texts.back())
+                           : !unreadable.isEmpty() ? slottext::ReadFailureStatus(unreadable.back(), reasons.back())
+                                                   : OneLine(options);
     try {
-        messages_.SetStatusText(StatusPanelError, files.isEmpty()
-                                                      ? OneLine(options)
-                                                      : slottext::ReadFailureStatus(files.back(), texts.back()));
+        messages_.SetStatusText(StatusPanelError, status);
         messages_.ShowMessage(TMessageKind::Warning, warning.join(QStringLiteral("\r\n\r\n")));
     } catch (...) {
         // Telling the user must not end the command that already finished.
@@ -140,9 +154,9 @@ TTourSlots::TReadTour TTourSlots::ReadTour(const QString& FileName, const QStrin
         ExtractTURFile(QFile::encodeName(FileName).toStdString(), tour.HacBase, tour.TourInfo, tour.BikerInfo,
                        false, tour.Calc);
     } catch (const std::exception& e) {
-        const QString message = ErrorText(e);
-        failedFiles_ << FileName;
-        failureMessages_ << message;
+        tour.Unreadable = dynamic_cast<const ETourUnreadable*>(&e) != nullptr;
+        (tour.Unreadable ? unreadableFiles_ : failedFiles_) << FileName;
+        (tour.Unreadable ? unreadableMessages_ : failureMessages_) << ErrorText(e);
         try {
             log_.Log("Exception_ExtractTURFile_" + Operation.toStdString(), e.what());
         } catch (const std::exception& logError) {
@@ -163,6 +177,8 @@ void TTourSlots::TakeTour(TTourSlot& Slot, TReadTour&& Tour) {
     Slot.SamplesMirrored = false;
     Slot.MirrorBackup = THacBase();
 }
+
+bool TTourSlots::Refuse(const TReadTour& Tour) { return Tour.Unreadable || RefuseJogging(Tour); }
 
 bool TTourSlots::RefuseJogging(const TReadTour& Tour) {
     if (Tour.TourInfo.RecMode != RecModeJogging) return false;
@@ -194,7 +210,7 @@ bool TTourSlots::DoLoadRefTUR(const QString& FileName, bool AddToRecent) {
     // Read and checked before anything of the open tours is touched: a
     // refused tour leaves them as they were.
     TReadTour tour = ReadTour(FileName, QStringLiteral("DoLoadRefTUR"));
-    if (RefuseJogging(tour)) return false;
+    if (Refuse(tour)) return false;
 
     Mirrored = false;
     if (LoadState < kLoadStateRef || view_.LoadOptions().UnzoomAfterLoad) view_.UnzoomAll();
@@ -276,7 +292,7 @@ bool TTourSlots::DoLoadAddTUR(TSlotId Id, const QString& FileName) {
     TLoadCommandScope command(*this);
 
     TReadTour tour = ReadTour(FileName, operation);
-    if (RefuseJogging(tour)) return false;
+    if (Refuse(tour)) return false;
 
     view_.ClearSlotSeries(Id);
     view_.HideHeartRateTitle();

@@ -26,6 +26,8 @@ inline const QString NoTourName = QStringLiteral("<Tourname n.a.>");
 // A file the reader could not read completely: the user is told which and why.
 QString ReadFailureWarning(const QStringList& FileNames, const QStringList& Messages);
 QString ReadFailureStatus(const QString& FileName, const QString& Message);
+// Files that are no readable tour (header or data block damaged): not loaded.
+QString UnreadableWarning(const QStringList& FileNames, const QStringList& Messages);
 // A value of the configuration file out of range: the options stop there.
 QString OptionsFailureWarning(const QString& IniPath, const QString& Message);
 }  // namespace slottext
@@ -85,10 +87,11 @@ public:
     // --- load operations ---------------------------------------------------
     // Raise ERovanta ("Angegebene Datei ... konnte nicht gefunden werden!")
     // when the file does not exist. Reader errors go to the error log and
-    // are told to the user once per load command; the slot shows what was
-    // read. A tour of the jogging mode is refused before anything of the open
-    // tours is touched. True when the tour was taken into the slot; then
-    // the caller sets the slot's FileName.
+    // are told to the user once per load command. A file whose header or
+    // data block cannot be read, and a tour of the jogging mode, are refused
+    // before anything of the open tours is touched; after a fault behind the
+    // data block the slot shows what was read. True when the tour was taken
+    // into the slot; then the caller sets the slot's FileName.
     bool DoLoadRefTUR(const QString& FileName, bool AddToRecent);
     bool DoLoadAdd1TUR(const QString& FileName);
     bool DoLoadAdd2TUR(const QString& FileName);
@@ -131,6 +134,7 @@ private:
         TTourInfo TourInfo;
         TBikerInfo BikerInfo;
         TCalcSettings Calc;  // the values the tour was read with
+        bool Unreadable = false;  // no readable tour: refused as a whole
     };
     bool DoLoadAddTUR(TSlotId Id, const QString& FileName);
     // Reads into fresh records; a reader error is logged and remembered for
@@ -139,6 +143,9 @@ private:
     static void TakeTour(TTourSlot& Slot, TReadTour&& Tour);
     void RefreshOptions(TSlotId ReadSlot);
     bool RefuseJogging(const TReadTour& Tour);
+    // A file that is no readable tour, or a tour of the jogging mode, is not
+    // taken; the open tours stay as they are.
+    bool Refuse(const TReadTour& Tour);
     void ReportReadFailures();
     TRiderPulse ReadPulse(const TBikerInfo& BikerInfo);
     void CompletePulseKeys(const TBikerInfo& BikerInfo);
@@ -151,5 +158,6 @@ private:
     TSessionEvents events_;
     int loadCommandDepth_ = 0;
     QStringList failedFiles_, failureMessages_;
+    QStringList unreadableFiles_, unreadableMessages_;
     QString optionsFailure_;
 };
