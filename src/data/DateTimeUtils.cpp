@@ -169,10 +169,11 @@ std::string FormatDurationHMS(TDateTime duration) {
     if (!std::isfinite(duration)) return "--:--:--";
     const double d = std::fabs(duration);
     const TDecodedTime t = DecodeTime(d);
-    const int64_t hours = static_cast<int64_t>(std::floor(d)) * 24 + t.hour;
+    // Counted in double: whole days of any size stay exact up to 2^53 hours.
+    const double hours = std::floor(d) * 24 + t.hour;
     // A tiny negative rest of a subtraction shows as zero, never as "-00:00:00".
     const bool negative = duration < 0 && (hours > 0 || t.min > 0 || t.sec > 0);
-    return fmt::format("{}{:02}:{:02}:{:02}", negative ? "-" : "", hours, t.min, t.sec);
+    return fmt::format("{}{:02.0f}:{:02}:{:02}", negative ? "-" : "", hours, t.min, t.sec);
 }
 
 std::string FormatDateGerman(TDateTime value) {

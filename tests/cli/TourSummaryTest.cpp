@@ -36,6 +36,11 @@ TEST(GermanFormat, DurationsKeepTheirHoursBeyondADay) {
         {-0.0004, "00:00:00"},
     };
     for (const auto& c : durations) EXPECT_EQ(FormatDurationHMS(Secs(c.Seconds)), c.Text) << c.Seconds;
+    // Durations of any size keep every hour (10^18 days are 2.4 * 10^19 h,
+    // beyond 64-bit integers); not a number has no clock reading.
+    EXPECT_EQ(FormatDurationHMS(1e18), "24000000000000000000:00:00");
+    EXPECT_EQ(FormatDurationHMS(-1e18), "-24000000000000000000:00:00");
+    EXPECT_EQ(FormatDurationHMS(std::numeric_limits<double>::infinity()), "--:--:--");
     // 20 s as a fraction of a day is not exact; it must not show as 19 s.
     EXPECT_EQ(FormatDurationHMS(Secs(20) * 3 - Secs(40)), "00:00:20");
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/DateTimeUtils.h"
 #include "data/Numbers.h"
 #include "data/RovantaError.h"
@@ -27,6 +29,18 @@ TEST(RoundHalfEven, TakesHalvesToTheEvenNeighbour) {
     EXPECT_EQ(RoundHalfEven(-2.5), -2.0);
     EXPECT_EQ(RoundHalfEven(157.5), 158.0);
     EXPECT_EQ(RoundHalfEven(2.4999), 2.0);
+}
+
+// Beyond 64 bits the limits, NaN 0: never a cast that C++ leaves undefined
+// (-1e20 once came out as -9223372036854775808).
+TEST(RoundHalfEven, AsIntegerStaysWithinSixtyFourBits) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct { double Value; int64_t Result; } cases[] = {
+        {2.5, 2}, {-3.5, -4}, {9.2e18, 9200000000000000000}, {-9.2e18, -9200000000000000000},
+        {1e20, INT64_MAX}, {-1e20, INT64_MIN}, {inf, INT64_MAX}, {-inf, INT64_MIN},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RoundHalfEvenInt(c.Value), c.Result) << c.Value;
 }
 
 TEST(DateTime, EncodesAndParsesGermanDates) {

@@ -5,6 +5,9 @@
 
 #include "PageTestTour.h"
 #include "app/slots/SummaryPage.h"
+#include "app/slots/TourSlots.h"
+
+#include <limits>
 
 using namespace pagetest;
 
@@ -39,6 +42,22 @@ TEST(SummaryPage, EveryTextOfASmallTour) {
     // The reference rider rode copies: the tour keeps its own values.
     EXPECT_EQ(t.HacBase[2].dPowerAir, 0.0);
     EXPECT_EQ(t.TourInfo.dCED, 2345.6);
+}
+
+// Distances count whole 10 m, so the ride time may exceed the recorded span
+// by a few seconds; the pause is then none, never a negative one. Energies
+// of any size keep their digits (the calculations give what they give).
+TEST(SummaryPage, NoNegativePauseAndEnergiesOfAnySize) {
+    TPageTour t = SundayTour();
+    t.TourInfo.NetRideTime = t.TourInfo.EndTime - t.TourInfo.StartTime + 2 / 86400.0;
+    t.TourInfo.dCED = -1e20;
+    const TSummaryPage p = SummaryPageTexts(t.HacBase, t.TourInfo, t.BikerInfo, 0, German);
+    EXPECT_EQ(p.PauseTime.toStdString(), "( 00:00:00 h )");
+    EXPECT_EQ(p.RideTime.toStdString(), "02:30:02 h");
+    EXPECT_EQ(p.Energy.toStdString(), "-100000000000000000000 kJ");
+    // -1e20 / 4,187 = -23883448770002388344,88... kcal, as the double nearest to it prints
+    EXPECT_TRUE(p.EnergyHint.startsWith("= -2388344877000238")) << p.EnergyHint.toStdString();
+    EXPECT_EQ(TTourSlots::EnergyText(std::numeric_limits<double>::quiet_NaN()).toStdString(), "-- kJ");
 }
 
 TEST(SummaryPage, BlankNameWholeDaysNotesAndNoTrustedTemperature) {

@@ -86,7 +86,9 @@ TSummaryPage SummaryPageTexts(const THacBase& hac, const TTourInfo& t, const TBi
     p.RideTime = DurationText(t.NetRideTime) + QStringLiteral(" h");
 
     const TDateTime total = DurationBetween(t.StartTime, t.EndTime);
-    p.PauseDuration = DurationText(total - t.NetRideTime) + QStringLiteral(" h");
+    // Distances count whole 10 m, so the ride time may exceed the recorded
+    // span by a few seconds: no pause then, never a negative one.
+    p.PauseDuration = DurationText(std::max(0.0, total - t.NetRideTime)) + QStringLiteral(" h");
     p.PauseTime = QStringLiteral("( ") + p.PauseDuration + QStringLiteral(" )");
     p.TotalTime = DurationText(total) + QStringLiteral(" h");
     p.PauseTimeHint = QStringLiteral("insgesamt ") + QString::number(t.PauseCount) + QStringLiteral(" Pause(n) und ") +

@@ -8,6 +8,7 @@
 
 #include "app/settings/Messages.h"
 #include "app/settings/RiderNames.h"
+#include "app/slots/DisplayText.h"
 #include "app/slots/FlagScope.h"
 #include "data/Numbers.h"
 #include "data/RovantaError.h"
@@ -34,9 +35,7 @@ void RaiseIfMissing(const QString& FileName, const QString& Operation) {
 
 int TotalWeight(const TBikerInfo& b) { return int(b.BikerWeight) + int(b.MaterialWeight); }
 
-QString NoDecimals(double value) {
-    return QString::number(IsFiniteNumber(value) ? RoundHalfEvenInt(value) : 0);
-}
+QString NoDecimals(double value) { return FixedText(value, 0); }
 
 // The tour as if ridden from the finish to the start: sample i takes the
 // fields of sample High - i; the distance counts from the old finish. Slopes,
