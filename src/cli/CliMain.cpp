@@ -4,12 +4,15 @@
 #include <filesystem>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/CliOptions.h"
 #include "cli/TourEvaluation.h"
 #include "cli/TourJson.h"
 #include "cli/TourSummary.h"
 #include "app/slots/PageEvaluation.h"
 #include "app/slots/TourSlots.h"
+#include "data/RovantaError.h"
 #include "data/TextCodec.h"
 #include "calc/ExtractTURFile.h"
 
@@ -22,7 +25,9 @@ struct TReadTour {
     THacBase HacBase;
     TTourInfo TourInfo;
     TBikerInfo BikerInfo;
-    std::optional<std::string> Error;
+    std::optional<std::string> Error;  // the reader's message
+    bool Missing = false;              // no such file
+    bool Unreadable = false;           // no readable tour: nothing of it is shown
 };
 
 TReadTour ReadTour(const TCliOptions& options) {
@@ -33,8 +38,19 @@ TReadTour ReadTour(const TCliOptions& options) {
     } catch (const std::exception& e) {
         // Also out-of-memory and the like: the records so far are still shown.
         tour.Error = e.what();
+        tour.Missing = !std::filesystem::is_regular_file(options.FileName);
+        tour.Unreadable = dynamic_cast<const ETourUnreadable*>(&e) != nullptr;
     }
     return tour;
+}
+
+// The German line that goes before the reader's own message, as the
+// window's warnings put it.
+std::string GermanHeadline(const TReadTour& tour, const std::string& fileName) {
+    const std::string quoted = "\"" + EnsureUtf8(fileName) + "\"";
+    if (tour.Missing) return "Angegebene Datei " + quoted + " konnte nicht gefunden werden!";
+    if (tour.Unreadable) return "Die Datei " + quoted + " ist keine lesbare HAC-Tour und wurde nicht geladen:";
+    return "Die Tour-Datei " + quoted + " konnte nicht vollständig gelesen werden:";
 }
 
 }  // namespace
@@ -56,27 +72,39 @@ int RunCli(const std::vector<std::string>& Args, std::ostream& Out, std::ostream
     }
 
     const TReadTour tour = ReadTour(options);
+    const std::string headline = tour.Error ? GermanHeadline(tour, options.FileName) : std::string();
     if (options.Command == TCliCommand::Json) {
+        if (tour.Unreadable) {
+            // No records of a file that is no tour.
+            Out << nlohmann::ordered_json{{"file", EnsureUtf8(options.FileName)},
+                                          {"error", headline + "\n" + EnsureUtf8(*tour.Error)}}
+                       .dump()
+                << '\n';
+            Err << headline << '\n' << EnsureUtf8(*tour.Error) << '\n';
+            return CliExitReadError;
+        }
         WriteTourJson(Out, options.FileName, tour.Error, tour.HacBase, tour.TourInfo, tour.BikerInfo);
         return tour.Error ? CliExitReadError : CliExitOk;
     }
 
     if (options.Command == TCliCommand::Evaluate) {
-        // A jogging-mode tour is refused like the window refuses it, and a
-        // file that is not there shows nothing; other reader errors still
-        // show what was read.
-        const bool missing = tour.Error && !std::filesystem::is_regular_file(options.FileName);
-        const bool refused = !missing && tour.TourInfo.RecMode == RecModeJogging;
-        const std::optional<std::string> error = refused ? std::optional<std::string>(JoggingRefusal()) : tour.Error;
-        Out << TourEvaluationJson(options.FileName, error, missing || refused, tour.HacBase, tour.TourInfo,
-                                  tour.BikerInfo, options.Settings, options.Evaluate)
+        // A jogging-mode tour and a file that is no readable tour are refused
+        // like the window refuses them, and a file that is not there shows
+        // nothing; other reader errors still show what was read.
+        const bool jogging = !tour.Missing && !tour.Unreadable && tour.TourInfo.RecMode == RecModeJogging;
+        const bool nothing = tour.Missing || tour.Unreadable || jogging;
+        std::optional<std::string> error = tour.Error;
+        if (jogging) error = JoggingRefusal();
+        else if (tour.Unreadable) error = headline + "\n" + *tour.Error;
+        Out << TourEvaluationJson(options.FileName, error, nothing, tour.HacBase, tour.TourInfo, tour.BikerInfo,
+                                  options.Settings, options.Evaluate)
                    .dump()
             << '\n';
         return error ? CliExitReadError : CliExitOk;
     }
 
     if (tour.Error) {
-        Err << EnsureUtf8(*tour.Error) << '\n';
+        Err << headline << '\n' << EnsureUtf8(*tour.Error) << '\n';
         return CliExitReadError;
     }
     if (tour.TourInfo.RecMode == RecModeJogging) {

@@ -114,17 +114,27 @@ TEST_F(EvaluateFiles, AJoggingRecordingIsRefusedLikeTheWindowRefusesIt) {
     EXPECT_EQ(e["markerRows"], ordered_json::array());
 }
 
-TEST_F(EvaluateFiles, ReaderErrorsStillShowWhatWasReadAndAMissingFileNothing) {
+// A fault behind the data block (here a weight of 0 kg) still shows what
+// was read; a file that is no readable tour and a missing file show nothing.
+TEST_F(EvaluateFiles, ReaderErrorsStillShowWhatWasReadAnUnreadableOrMissingFileNothing) {
     turgen::TurFileSpec damaged = SteadyTour(30, 30);
     damaged.TourName = "Halbe Tour";
-    damaged.DataCountLine = "viele";
+    damaged.WeightLine = "0";
     const ordered_json e = Evaluate({Write(damaged)}, CliExitReadError);
-    EXPECT_EQ(e["error"], "Invalid number of dataset lines\r\nFunction: ExtractTURFile()");
+    EXPECT_EQ(e["error"], "Weight of biker is zero!\r\nFunction: CalculatePowersAndCED() in \r\nExtractTURFile()");
     EXPECT_EQ(e["summary"]["title"], "Halbe Tour");
-    EXPECT_EQ(e["summary"]["categoryHint"], "für einen 85 kg schweren Referenzfahrer: CED = --- kJ");
-    EXPECT_TRUE(e["referenceCED"].is_null());
     EXPECT_EQ(e["stars"], 0);
-    EXPECT_EQ(e["climbs"], ordered_json::array());
+
+    turgen::TurFileSpec noCount = SteadyTour(30, 30);
+    noCount.DataCountLine = "viele";
+    const std::string unreadable = Write(noCount, "keine.tur");
+    const ordered_json refused = Evaluate({unreadable}, CliExitReadError);
+    EXPECT_EQ(refused["error"], "Die Datei \"" + unreadable +
+                                    "\" ist keine lesbare HAC-Tour und wurde nicht geladen:\n"
+                                    "Invalid number of dataset lines\r\nFunction: ExtractTURFile()");
+    EXPECT_TRUE(refused["summary"].is_null());
+    EXPECT_TRUE(refused["stars"].is_null());
+    EXPECT_EQ(refused["climbs"], ordered_json::array());
 
     const ordered_json missing = Evaluate({(dir_ / "nicht-da.tur").string()}, CliExitReadError);
     EXPECT_EQ(missing["error"].get<std::string>().rfind("File \"", 0), 0u);

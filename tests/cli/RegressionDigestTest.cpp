@@ -27,10 +27,10 @@ protected:
             return a;
         };
         TDigests d;
-        d.Json = regress::JsonDigest(RunCliCaptured(args("json", false)).Out);
-        d.Raw = regress::JsonDigest(RunCliCaptured(args("json", true)).Out);
+        d.Json = regress::JsonDigest(RunCliCaptured(args("json", false)).Out, path);
+        d.Raw = regress::JsonDigest(RunCliCaptured(args("json", true)).Out, path);
         const TCliRun summary = RunCliCaptured(args("summary", false));
-        d.Summary = regress::SummaryDigest(summary.Status, summary.Out, summary.Err);
+        d.Summary = regress::SummaryDigest(summary.Status, summary.Out, summary.Err, path);
         return d;
     }
 };

@@ -194,27 +194,34 @@ TEST(TourJsonRecords, NonFiniteValuesBecomeNull) {
     EXPECT_TRUE(j["hacBase"][0]["dSpeed"].is_null());
 }
 
-// A block cut short: exit status 2, the reader's message, and the records as
-// far as they were read.
+// A marker section cut short: exit status 2, the reader's message, and the
+// records as far as they were read.
 TEST_F(TourJsonTest, ReaderErrorStillPrintsTheRecordsRead) {
     turgen::TurFileSpec tourFile = SmallTour();
-    tourFile.DataCountLine = "8";  // three more than the file holds
-    tourFile.AfterRecords = "";
-    tourFile.Markers.clear();
-    tourFile.MarkerCountLine = "";
-    const std::string text = turgen::BuildTurFile(tourFile);
-    const std::string path = (dir_ / "cut.tur").string();
-    {
-        std::ofstream f(path, std::ios::binary);
-        f << text.substr(0, text.size() - 1);  // drop the marker count's LF as well
-    }
-    const ordered_json j = Json({path}, CliExitReadError);
-    EXPECT_EQ(j["error"], "Stream read error in \r\nExtractTURFile()");
+    tourFile.MarkerCountLine = "4";  // more markers than the file holds
+    const ordered_json j = Json({Write(tourFile, "cut.tur")}, CliExitReadError);
+    EXPECT_EQ(j["error"], "Stream read error");
     EXPECT_EQ(j["tourInfo"]["TourName"], "Über den Paß");
     EXPECT_EQ(j["bikerInfo"]["LastName"], "Müller");
     ASSERT_EQ(j["hacBase"].size(), 5u);
     EXPECT_EQ(j["hacBase"][4]["Altitude"], 507);
     EXPECT_EQ(j["hacBase"][2]["HeartRate"], 200);
+}
+
+// A data block cut short is no readable tour: no records, the German line
+// before the reader's message, on standard output and standard error.
+TEST_F(TourJsonTest, AFileThatIsNoTourGivesNoRecords) {
+    turgen::TurFileSpec tourFile = SmallTour();
+    tourFile.DataCountLine = "8";  // three more than the file holds
+    const std::string path = Write(tourFile, "block.tur");
+    const std::string message = "Die Datei \"" + path +
+                                "\" ist keine lesbare HAC-Tour und wurde nicht geladen:\n"
+                                "Stream read error in \r\nExtractTURFile()";
+    const TCliRun run = RunCliCaptured({"json", path});
+    EXPECT_EQ(run.Status, CliExitReadError);
+    EXPECT_EQ(run.Err, message + "\n");
+    const ordered_json j = ordered_json::parse(run.Out);
+    EXPECT_EQ(j, (ordered_json{{"file", path}, {"error", message}}));
 }
 
 TEST_F(TourJsonTest, MissingFileIsAReaderError) {

@@ -223,14 +223,24 @@ TEST_F(SummaryCommand, RefusedOrUnreadableFilesGoToStderr) {
     jogging.RecModeLine = "0";
     turgen::TurFileSpec noCount = SteadyTour(30, 10);
     noCount.DataCountLine = "viele";
+    turgen::TurFileSpec noWeight = SteadyTour(30, 10);
+    noWeight.WeightLine = "0";
     const struct {
         std::string Path;
         std::string Message;
     } cases[] = {
         {Write(jogging, "jogging.tur"),
          "Es werden keine TUR-Dateien unterstützt, die im\"Jogging-Modus\" aufgezeichnet wurden!\n"},
-        {Write(noCount, "nocount.tur"), "Invalid number of dataset lines\r\nFunction: ExtractTURFile()\n"},
-        {(dir_ / "fehlt.tur").string(), "File \"" + (dir_ / "fehlt.tur").string() +
+        {Write(noCount, "nocount.tur"), "Die Datei \"" + (dir_ / "nocount.tur").string() +
+                                            "\" ist keine lesbare HAC-Tour und wurde nicht geladen:\n"
+                                            "Invalid number of dataset lines\r\nFunction: ExtractTURFile()\n"},
+        {Write(noWeight, "nogewicht.tur"), "Die Tour-Datei \"" + (dir_ / "nogewicht.tur").string() +
+                                               "\" konnte nicht vollständig gelesen werden:\n"
+                                               "Weight of biker is zero!\r\nFunction: CalculatePowersAndCED() in "
+                                               "\r\nExtractTURFile()\n"},
+        {(dir_ / "fehlt.tur").string(), "Angegebene Datei \"" + (dir_ / "fehlt.tur").string() +
+                                            "\" konnte nicht gefunden werden!\nFile \"" +
+                                            (dir_ / "fehlt.tur").string() +
                                             "\" not found!\r\nFunction: ExtractTURFile()\n"},
     };
     for (const auto& c : cases) {

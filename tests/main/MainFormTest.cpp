@@ -535,7 +535,19 @@ TEST_F(MainFormTest, ChartStateFollowsTheToursLoadedNotADamagedComparison)
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("keine Tour\r\n");
     damaged.close();
-    ASSERT_TRUE(w->LoadSlot(1, damaged.fileName()));
+    // No readable tour: refused, the charts stay as they were.
+    EXPECT_FALSE(w->LoadSlot(1, damaged.fileName()));
+    w->UpdateSystemState();
+    ASSERT_EQ(w->Slots().LoadState, 10);
+    EXPECT_FALSE(w->Charts()->ChartTitle(ctHR).Visible) << w->Charts()->ChartTitle(ctHR).Text.toStdString();
+    EXPECT_TRUE(w->Actions()[TCmd::ShowHR]->isChecked());
+    EXPECT_TRUE(w->Actions()[TCmd::ShowFitness]->isChecked());
+
+    // A comparison whose heart rates are all out of range: no heart-rate
+    // curve of its own, and the switches stay on for the reference.
+    turgen::TurFileSpec noPulse = turgen::MakeSyntheticTour(300, 3);
+    for (auto& r : noPulse.Records) r.HeartRate = 0;
+    ASSERT_TRUE(w->LoadSlot(1, Write(QStringLiteral("ohnepuls.tur"), noPulse)));
     w->UpdateSystemState();
     ASSERT_EQ(w->Slots().LoadState, 20);
     EXPECT_FALSE(w->Charts()->ChartTitle(ctHR).Visible) << w->Charts()->ChartTitle(ctHR).Text.toStdString();

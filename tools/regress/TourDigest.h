@@ -25,20 +25,28 @@ inline std::string Fnv1a64(const std::string& text) {
 // them out, so that digests of older versions stay comparable.
 inline constexpr const char* kAddedTourKeys[] = {"SampleInterval", "IrregularSampleSteps"};
 
+// The text without the tour file's path, which differs from run to run.
+inline std::string WithoutPath(std::string text, const std::string& path) {
+    for (size_t at; !path.empty() && (at = text.find(path)) != std::string::npos;) text.erase(at, path.size());
+    return text;
+}
+
 // The digest of "rovanta-cli json" output: parsed and written again
 // (nlohmann writes the shortest text that reads back to the same double),
 // without the file's path and without the added tour keys.
-inline std::string JsonDigest(const std::string& output) {
-    nlohmann::ordered_json j = nlohmann::ordered_json::parse(output);
+inline std::string JsonDigest(const std::string& output, const std::string& path) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::parse(WithoutPath(output, path));
     j["file"] = "";
-    for (const char* key : kAddedTourKeys) j["tourInfo"].erase(key);
+    if (j.contains("tourInfo"))  // a refused file has no records
+        for (const char* key : kAddedTourKeys) j["tourInfo"].erase(key);
     return Fnv1a64(j.dump());
 }
 
 // The digest of "rovanta-cli summary": exit status, standard output and
 // standard error, without the line of the recording interval, which later
 // versions add for files whose time steps are not all alike.
-inline std::string SummaryDigest(int status, const std::string& out, const std::string& err) {
+inline std::string SummaryDigest(int status, const std::string& out, const std::string& err,
+                                 const std::string& path) {
     std::string kept;
     for (size_t from = 0; from < out.size();) {
         size_t end = out.find('\n', from);
@@ -46,7 +54,7 @@ inline std::string SummaryDigest(int status, const std::string& out, const std::
         if (out.compare(from, 23, "Aufzeichnungsintervall:") != 0) kept.append(out, from, end - from);
         from = end;
     }
-    return Fnv1a64(std::to_string(status) + "\n" + kept + "\n" + err);
+    return Fnv1a64(std::to_string(status) + "\n" + WithoutPath(kept, path) + "\n" + WithoutPath(err, path));
 }
 
 }  // namespace regress

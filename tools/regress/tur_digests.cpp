@@ -55,11 +55,11 @@ void DigestLine(const std::string& cli, const std::string& name, const std::stri
     for (const std::string& o : options) quotedOptions += " " + Quoted(o);
     std::string out, err;
     Run(Quoted(cli) + " json" + quotedOptions + " " + Quoted(path), dir, out, err);
-    const std::string json = regress::JsonDigest(out);
+    const std::string json = regress::JsonDigest(out, path);
     Run(Quoted(cli) + " json --no-calculations" + quotedOptions + " " + Quoted(path), dir, out, err);
-    const std::string raw = regress::JsonDigest(out);
+    const std::string raw = regress::JsonDigest(out, path);
     const int status = Run(Quoted(cli) + " summary" + quotedOptions + " " + Quoted(path), dir, out, err);
-    std::cout << name << ' ' << json << ' ' << raw << ' ' << regress::SummaryDigest(status, out, err) << '\n';
+    std::cout << name << ' ' << json << ' ' << raw << ' ' << regress::SummaryDigest(status, out, err, path) << '\n';
 }
 
 }  // namespace

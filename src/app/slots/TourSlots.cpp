@@ -35,7 +35,8 @@ void RaiseIfMissing(const QString& FileName, const QString& Operation) {
 
 int TotalWeight(const TBikerInfo& b) { return int(b.BikerWeight) + int(b.MaterialWeight); }
 
-QString NoDecimals(double value) { return FixedText(value, 0); }
+// Halves to the even one, digits of any size.
+QString NoDecimals(double value) { return FixedText(RoundHalfEven(value), 0); }
 
 // The tour as if ridden from the finish to the start: sample i takes the
 // fields of sample High - i; the distance counts from the old finish. Slopes,
