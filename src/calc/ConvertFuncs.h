@@ -22,7 +22,9 @@ void FilterInvalidHeartRates(THacBase& AHacBase, TTourInfo& ATourInfo, uint8_t A
 void CalculatePowersAndCED(THacBase& AHacBase, const TBikerInfo& ABikerInfo, TTourInfo& ATourInfo);
 
 // ASampleInterval is the recording interval of the tour the samples belong
-// to (TTourInfo::SampleInterval).
+// to (TTourInfo::SampleInterval). Both weights are averaged over the sets
+// that need power at the rider's own weight, so the power saved grows
+// linearly with KilosLess.
 void WhatIfLessWeight(THacBase& AHacBase, TBikerInfo& ABikerInfo, int32_t KilosLess, double& PowerDiff,
                       int32_t ASampleInterval);
 void WhatIfLessRideTime(THacBase& AHacBase, TBikerInfo& ABikerInfo, TTourInfo& ATourInfo,
