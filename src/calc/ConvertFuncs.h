@@ -14,6 +14,8 @@ void CalculateNetUphillAltDiff(const THacBase& AHacBase, TTourInfo& ATourInfo, u
 void CalculateSlopes(THacBase& AHacBase, TTourInfo& ATourInfo);
 
 void FilterInvalidTemperatures(THacBase& AHacBase, TTourInfo& ATourInfo);
+// Mean of the temperatures with TempValid; 0 when none is trusted.
+double AverageTrustedTemperature(const THacBase& AHacBase);
 void DeleteZeroSpeeds(THacBase& AHacBase, TTourInfo& ATourInfo, int32_t AMinPauseTimeDiff);
 void FilterInvalidHeartRates(THacBase& AHacBase, TTourInfo& ATourInfo, uint8_t AUpperFilterLimit,
                              uint8_t ALowerFilterLimit, uint8_t AHideGoDownPulseCount,
