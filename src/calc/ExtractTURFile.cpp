@@ -1,5 +1,7 @@
 #include "calc/ExtractTURFile.h"
 
+#include <algorithm>
+
 #include "calc/ConvertFuncs.h"
 #include "data/RovantaError.h"
 #include "data/TurParser.h"
@@ -45,6 +47,8 @@ void ReadTour(std::string Data, THacBase& HacBase, TTourInfo& TourInfo, TBikerIn
               const TCalcSettings& Settings) {
     TTurParser parser(std::move(Data));
     parser.ReadHeaderAndDataSets(HacBase, TourInfo, BikerInfo);
+    // Counted before the stops are removed from the records.
+    TourInfo.SampleSteps = std::max(0, HacBase.Length() - 1);
     // The altitudes are corrected before the markers take theirs.
     RunCompensateAltitudes(HacBase, TourInfo.RecMode);
     parser.ReadMarkers(HacBase, TourInfo.SampleInterval);

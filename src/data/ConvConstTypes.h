@@ -131,6 +131,8 @@ struct TTourInfo {
     // Time steps between records that differ from SampleInterval (gaps,
     // repeated times): the interval was assumed for them.
     int32_t IrregularSampleSteps = 0;
+    // All time steps between the tour file's records: the records read - 1.
+    int32_t SampleSteps = 0;
 };
 
 struct TBikerInfo {
