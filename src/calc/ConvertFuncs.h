@@ -14,6 +14,8 @@ void CalculateNetUphillAltDiff(const THacBase& AHacBase, TTourInfo& ATourInfo, u
 void CalculateSlopes(THacBase& AHacBase, TTourInfo& ATourInfo);
 
 void FilterInvalidTemperatures(THacBase& AHacBase, TTourInfo& ATourInfo);
+// Mean of the temperatures with TempValid; 0 when none is trusted.
+double AverageTrustedTemperature(const THacBase& AHacBase);
 void DeleteZeroSpeeds(THacBase& AHacBase, TTourInfo& ATourInfo, int32_t AMinPauseTimeDiff);
 void FilterInvalidHeartRates(THacBase& AHacBase, TTourInfo& ATourInfo, uint8_t AUpperFilterLimit,
                              uint8_t ALowerFilterLimit, uint8_t AHideGoDownPulseCount,
@@ -22,7 +24,9 @@ void FilterInvalidHeartRates(THacBase& AHacBase, TTourInfo& ATourInfo, uint8_t A
 void CalculatePowersAndCED(THacBase& AHacBase, const TBikerInfo& ABikerInfo, TTourInfo& ATourInfo);
 
 // ASampleInterval is the recording interval of the tour the samples belong
-// to (TTourInfo::SampleInterval).
+// to (TTourInfo::SampleInterval). Both weights are averaged over the sets
+// that need power at the rider's own weight, so the power saved grows
+// linearly with KilosLess.
 void WhatIfLessWeight(THacBase& AHacBase, TBikerInfo& ABikerInfo, int32_t KilosLess, double& PowerDiff,
                       int32_t ASampleInterval);
 void WhatIfLessRideTime(THacBase& AHacBase, TBikerInfo& ABikerInfo, TTourInfo& ATourInfo,

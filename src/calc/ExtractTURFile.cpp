@@ -1,5 +1,7 @@
 #include "calc/ExtractTURFile.h"
 
+#include <algorithm>
+
 #include "calc/ConvertFuncs.h"
 #include "data/RovantaError.h"
 #include "data/TurParser.h"
@@ -48,6 +50,8 @@ void ReadTour(std::string Data, THacBase& HacBase, TTourInfo& TourInfo, TBikerIn
     // than two data sets, is no tour at all.
     try {
         parser.ReadHeaderAndDataSets(HacBase, TourInfo, BikerInfo);
+        // Counted before the stops are removed from the records.
+        TourInfo.SampleSteps = std::max(0, HacBase.Length() - 1);
         // The altitudes are corrected before the markers take theirs.
         RunCompensateAltitudes(HacBase, TourInfo.RecMode);
     } catch (const ETourUnreadable&) {

@@ -3,6 +3,7 @@
 // the power model and compares two results.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "calc/ConvertFuncs.h"
 #include "calc/PowerModel.h"
@@ -40,6 +41,29 @@ private:
     uint8_t material_;
 };
 
+// The average power counts only the sets that need power at the rider's
+// weight. A weight change moves sets on gentle descents across zero; were
+// they to enter or leave the average, one kilogram more or less would give
+// answers that jump. So both weights are averaged over the sets counted at
+// the rider's own weight, whatever their sign afterwards: the answer then
+// grows linearly with the change.
+std::vector<bool> SetsNeedingPower(const THacBase& AHacBase) {
+    std::vector<bool> counted(AHacBase.size());
+    for (size_t i = 0; i < AHacBase.size(); ++i) counted[i] = Pges(AHacBase[i]) > 0;
+    return counted;
+}
+
+double MeanPower(const THacBase& AHacBase, const std::vector<bool>& counted) {
+    double sum = 0;
+    int count = 0;
+    for (size_t i = 0; i < AHacBase.size(); ++i) {
+        if (!counted[i]) continue;
+        sum = CheckedFloat(sum + Pges(AHacBase[i]));
+        ++count;
+    }
+    return count > 0 ? sum / count : 0;
+}
+
 }  // namespace
 
 void WhatIfLessWeight(THacBase& AHacBase, TBikerInfo& ABikerInfo, int32_t KilosLess, double& PowerDiff,
@@ -53,11 +77,13 @@ void WhatIfLessWeight(THacBase& AHacBase, TBikerInfo& ABikerInfo, int32_t KilosL
         throw ERovanta(
             "\"KilosLess\" more than the \"sum - 2 kg\" of ABikerInfo-weights!\r\nMethod: WhatIfLessWeight()");
 
-    // Without stops and ride time only the average power matters.
+    // Without stops the powers the model leaves in the array are those it
+    // averaged.
     TTourInfo scratch;
     scratch.SampleInterval = ASampleInterval;
     CalculatePowersAndCED(AHacBase, ABikerInfo, scratch);
-    const double before = scratch.dAvePower;
+    const std::vector<bool> counted = SetsNeedingPower(AHacBase);
+    const double before = MeanPower(AHacBase, counted);
 
     TWeightGuard restoreWeights(ABikerInfo);
     if (bikerSpare < KilosLess) {
@@ -67,7 +93,7 @@ void WhatIfLessWeight(THacBase& AHacBase, TBikerInfo& ABikerInfo, int32_t KilosL
         ABikerInfo.BikerWeight = WeightInRange(int64_t{ABikerInfo.BikerWeight} - KilosLess);
     }
     CalculatePowersAndCED(AHacBase, ABikerInfo, scratch);
-    PowerDiff = before - scratch.dAvePower;
+    PowerDiff = before - MeanPower(AHacBase, counted);
 }
 
 void WhatIfLessRideTime(THacBase& AHacBase, TBikerInfo& ABikerInfo, TTourInfo& ATourInfo, TDateTime LessTime,

@@ -19,6 +19,11 @@ void ClearTourRecords(THacBase& HacBase, TTourInfo& TourInfo, TBikerInfo& BikerI
     BikerInfo = TBikerInfo{};
 }
 
+void SetBirthDate(TBikerInfo& BikerInfo, std::optional<TDateTime> BirthDate) {
+    BikerInfo.BirthDateUnreadable = !BirthDate;
+    BikerInfo.BirthDate = BirthDate ? *BirthDate : *TryEncodeDate(2003, 1, 1);
+}
+
 namespace {
 
 // The scan of FindIndexByDistance from index From; FirstNotBelow receives

@@ -4,6 +4,7 @@
 // file (Windows-1252); they are converted only where they are shown.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,8 @@ struct TTourInfo {
     // Time steps between records that differ from SampleInterval (gaps,
     // repeated times): the interval was assumed for them.
     int32_t IrregularSampleSteps = 0;
+    // All time steps between the tour file's records: the records read - 1.
+    int32_t SampleSteps = 0;
 };
 
 struct TBikerInfo {
@@ -143,10 +146,18 @@ struct TBikerInfo {
     std::string Club;
     std::string Material;
     std::string Firmware;
+    // The tour file's date of birth did not parse: BirthDate holds the
+    // reader's default date, no rider's birthday.
+    bool BirthDateUnreadable = false;
 };
 
 // Resets all three records before a file is read; the array keeps its length.
 void ClearTourRecords(THacBase& HacBase, TTourInfo& TourInfo, TBikerInfo& BikerInfo);
+
+// The rider's date of birth as read from the tour file; none when the line
+// did not parse, which gives the reader's default for date lines,
+// 1 January 2003, marked as unreadable.
+void SetBirthDate(TBikerInfo& BikerInfo, std::optional<TDateTime> BirthDate);
 
 // Index of the data set nearest to Distance (km); a tie goes to the earlier
 // set; -1 for an empty array.

@@ -121,7 +121,10 @@ int DayOfWeek(TDateTime value) {
     return static_cast<int>(((days % 7) + 7 + 6) % 7) + 1;
 }
 
-std::optional<TDateTime> TryStrToDateTimeGerman(std::string_view text) {
+namespace {
+
+// TryStrToDateTimeGerman with DateSeparator between day, month and year.
+std::optional<TDateTime> TryStrToDateTime(std::string_view text, char DateSeparator) {
     size_t pos = 0;
     // Reads one number: blanks skipped, ends at a non-digit or at >= 1000.
     auto number = [&](int& out) -> bool {
@@ -144,7 +147,8 @@ std::optional<TDateTime> TryStrToDateTimeGerman(std::string_view text) {
         return false;
     };
     int day, month, year;
-    if (!number(day) || !separator('.') || !number(month) || !separator('.') || !number(year)) return std::nullopt;
+    if (!number(day) || !separator(DateSeparator) || !number(month) || !separator(DateSeparator) || !number(year))
+        return std::nullopt;
     if (year < 100) year += year < 50 ? 2000 : 1900;
     auto date = TryEncodeDate(year, month, day);
     if (!date) return std::nullopt;
@@ -158,6 +162,19 @@ std::optional<TDateTime> TryStrToDateTimeGerman(std::string_view text) {
     auto time = TryEncodeTime(hour, min, sec);
     if (!time) return std::nullopt;
     return ComposeDateTime(*date, *time);
+}
+
+}  // namespace
+
+std::optional<TDateTime> TryStrToDateTimeGerman(std::string_view text) { return TryStrToDateTime(text, '.'); }
+
+std::optional<TDateTime> TryStrToBirthDate(std::string_view Line) {
+    // The line is read with the time of midnight appended, as the tour
+    // file's other date lines with their times.
+    const std::string text = std::string(Line) + "00:00:00";
+    for (char separator : {'.', '/', '-'})
+        if (auto date = TryStrToDateTime(text, separator)) return date;
+    return std::nullopt;
 }
 
 std::string FormatTimeHMS(TDateTime value) {

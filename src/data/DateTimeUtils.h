@@ -53,6 +53,11 @@ int DayOfWeek(TDateTime value);
 // is read after skipping blanks and ends at the first non-digit or once its
 // value has reached 1000. nullopt when the text does not parse.
 std::optional<TDateTime> TryStrToDateTimeGerman(std::string_view text);
+// A rider's date of birth as tour files write it, "dd.mm.yyyy", also with
+// "/" or "-" between day, month and year (the same both times): the line
+// with "00:00:00" appended, read as TryStrToDateTimeGerman reads. nullopt
+// when it does not parse.
+std::optional<TDateTime> TryStrToBirthDate(std::string_view Line);
 
 // "hh:mm:ss" of the time-of-day part (the long time format).
 std::string FormatTimeHMS(TDateTime value);

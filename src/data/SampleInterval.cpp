@@ -36,8 +36,11 @@ int32_t IntervalsNearest(int32_t Seconds, int32_t Interval) {
 }
 
 std::string SampleIntervalText(const TTourInfo& TourInfo) {
+    // At the usual 20 s a few odd steps (a repeated time, a short gap) are
+    // no news for the user; more than 1 % of the steps are.
     const int32_t irregular = TourInfo.IrregularSampleSteps;
-    if (TourInfo.SampleInterval == StandardSampleInterval && irregular == 0) return "";
+    const bool manyIrregular = int64_t{irregular} * 100 > TourInfo.SampleSteps;
+    if (TourInfo.SampleInterval == StandardSampleInterval && !manyIrregular) return "";
     std::string text = "Aufzeichnungsintervall: " + std::to_string(TourInfo.SampleInterval) + " s";
     if (irregular == 1) text += " (angenommen, 1 Zeitschritt weicht ab)";
     if (irregular > 1) text += " (angenommen, " + std::to_string(irregular) + " Zeitschritte weichen ab)";

@@ -35,8 +35,8 @@ int32_t SetsCovering(int32_t Seconds, int32_t Interval);
 // Intervals nearest to Seconds (at least 1): 1 for 20 s at 20 s, 4 at 5 s.
 int32_t IntervalsNearest(int32_t Seconds, int32_t Interval);
 
-// The line that names the recording interval, for the summaries: empty for a
-// tour recorded regularly at the usual 20 s, else "Aufzeichnungsintervall:
-// 5 s", with a note when the interval was assumed for irregular steps.
-// UTF-8.
+// The line that names the recording interval, for the summaries:
+// "Aufzeichnungsintervall: 5 s", with a note when the interval was assumed
+// for irregular steps; empty for a tour recorded at the usual 20 s unless
+// more than 1 % of its steps are irregular. UTF-8.
 std::string SampleIntervalText(const TTourInfo& TourInfo);

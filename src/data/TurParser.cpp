@@ -93,7 +93,7 @@ void ReadTourAndRider(TTurStream& s, TTourInfo& TourInfo, TBikerInfo& BikerInfo)
     SkipLines(s, 8);
     BikerInfo.LastName = ReadStreamLine(s);
     BikerInfo.FirstName = ReadStreamLine(s);
-    BikerInfo.BirthDate = DateTimeOrDefault(ReadStreamLine(s) + "00:00:00");
+    SetBirthDate(BikerInfo, TryStrToBirthDate(ReadStreamLine(s)));
     BikerInfo.Club = ReadStreamLine(s);
     BikerInfo.BikerWeight = ByteField(ReadStreamLine(s));
     BikerInfo.MaxPulse = ByteField(ReadStreamLine(s));

@@ -2,6 +2,7 @@
 // window derives, checked against how the tours were made.
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "CliTestSupport.h"
 #include "turgen/KnownRide.h"
@@ -11,6 +12,43 @@ using nlohmann::ordered_json;
 namespace {
 
 const std::string DemoTour = std::string(ROVANTA_SOURCE_DIR) + "/src/resources/demo/Alpenpass.tur";
+
+// Worked apart from the program, from the samples of "rovanta-cli json" and
+// the 20-s power model for a total mass of MassKg: per set the lift over the
+// three intervals from one set before to two after, and the mean of those
+// four speeds against air and rolling resistance. Of each set the total
+// power and the part that grows with each kilogram (lift and rolling).
+struct TSetPower {
+    double Total;
+    double PerKilogram;
+};
+std::vector<TSetPower> PowersOfSamples(const ordered_json& tour, double massKg) {
+    const ordered_json& sets = tour["hacBase"];
+    const int n = static_cast<int>(sets.size());
+    const auto altitude = [&](int i) { return sets[i]["Altitude"].get<double>(); };
+    const auto speed = [&](int i) { return sets[i]["dSpeed"].get<double>(); };
+    std::vector<TSetPower> powers(n);
+    for (int i = 1; i <= n - 3; ++i) {
+        const double v = (speed(i - 1) + speed(i) + speed(i + 1) + speed(i + 2)) / 4 / 3.6;
+        const double perKilogram = (altitude(i + 2) - altitude(i - 1)) * 9.81 / 60 + v * 0.0051 * 9.81;
+        powers[i] = {perKilogram * massKg + v * v * v * 0.2440125, perKilogram};
+    }
+    powers[0] = powers[1];
+    powers[n - 2] = powers[n - 3];
+    powers[n - 1] = powers[n - 2];
+    return powers;
+}
+
+// The mean of the positive totals times the ride time, over the efficiency
+// of 23 %, in kJ.
+double CEDOfSamples(const ordered_json& tour, double massKg) {
+    double sum = 0;
+    int positive = 0;
+    for (const TSetPower& p : PowersOfSamples(tour, massKg))
+        if (p.Total > 0) sum += p.Total, ++positive;
+    const double rideSeconds = std::round(tour["tourInfo"]["NetRideTime"].get<double>() * 86400);
+    return sum / positive * rideSeconds / 0.23 / 1000;
+}
 
 }  // namespace
 
@@ -52,11 +90,19 @@ TEST(Evaluate, TheDemoTourHasOneHCClimbUpThePass) {
     EXPECT_NEAR(c["averageSlope"].get<double>(), sum / (end - start + 1), 1e-12);
     EXPECT_EQ(c["maxSlope"].get<double>(), steepest);
 
-    // One star from 5000 kJ and one per further 2000 kJ, one more for HC.
-    const double ced = e["referenceCED"];
-    EXPECT_GT(ced, 5000);
-    const long bands = std::lround(std::nearbyint(ced - 5000)) / 2000;
-    EXPECT_EQ(e["stars"], 1 + bands + 1);
+    // The rider of the file weighs 74 + 10 kg; the stars rate the tour for
+    // 75 + 10 kg. Worked from the samples: a mean positive power of
+    // 179.44 W over 10321 s ride time, 179.44 * 10321 / 0.23 / 1000 = 8052 kJ
+    // (7933 kJ at the rider's own 84 kg, the energy the page shows).
+    ASSERT_EQ(tour["bikerInfo"]["BikerWeight"], 74);
+    ASSERT_EQ(tour["tourInfo"]["NetRideTime"].get<double>() * 86400, 10321);
+    EXPECT_NEAR(CEDOfSamples(tour, 84), tour["tourInfo"]["dCED"].get<double>(), 1e-6);  // the model as worked
+    const double referenceCED = CEDOfSamples(tour, 85);
+    EXPECT_NEAR(referenceCED, 8052.32, 0.005);
+    EXPECT_NEAR(e["referenceCED"].get<double>(), referenceCED, 1e-6);
+    // One star from 5000 kJ and one per further 2000 kJ, one more for HC:
+    // 1 + (8052 - 5000) div 2000 + 1 = 3.
+    EXPECT_EQ(e["stars"], 3);
 }
 
 TEST(Evaluate, TheDemoTourPageTextByText) {
@@ -75,13 +121,10 @@ TEST(Evaluate, TheDemoTourPageTextByText) {
               "Herrliches Wetter, oben am Pass etwas windig und frisch.\r\n"
               "Kette nach der Abfahrt geölt, Bremsen quietschen leicht.\r\n"
               "Nächstes Mal früher starten – im Tal wird es mittags heiß.\r\n");
-    std::string stars = "*";
-    for (int i = 1; i < e["stars"].get<int>(); ++i) stars += " *";
-    EXPECT_EQ(s["starsLine1"], stars);
+    // The reference rider's 8052 kJ and three stars, worked out above.
+    EXPECT_EQ(s["starsLine1"], "* * *");
     EXPECT_EQ(s["starsLine2"], "");
-    EXPECT_EQ(s["categoryHint"],
-              "für einen 85 kg schweren Referenzfahrer: CED = " +
-                  std::to_string(std::lround(e["referenceCED"].get<double>())) + " kJ");
+    EXPECT_EQ(s["categoryHint"], "für einen 85 kg schweren Referenzfahrer: CED = 8052 kJ");
     EXPECT_EQ(s["energy"], std::to_string(std::lround(tour["dCED"].get<double>())) + " kJ");
     const std::string temperature = s["temperature"];
     EXPECT_EQ(s["temperatureHint"].get<std::string>().rfind("durchschnittliche Temperatur: " + temperature + "\r\nMin.: ", 0),
@@ -94,6 +137,32 @@ TEST(Evaluate, TheDemoTourPageTextByText) {
     const std::string rideTime = s["rideTime"].get<std::string>().substr(0, 8);
     const std::string finish = "ZIEL: Berchtesgaden~T" + rideTime + "~D" + GermanFixed(tour["dDistance"], 2) + "~A";
     EXPECT_EQ(rows[7].get<std::string>().rfind(finish, 0), 0u);
+}
+
+// One kilogram more or less on the whole demo tour at its 84 kg: the sets
+// with positive power at 84 kg need, worked from the samples as above, on
+// average 1.4607 W more per kg. The answer is that, both ways, though sets
+// on gentle descents cross zero at 85 kg.
+TEST(Evaluate, OneKilogramMoreOrLessOnTheDemoTour) {
+    const ordered_json tour = ordered_json::parse(RunCliCaptured({"json", DemoTour}).Out);
+    double sum = 0;
+    int counted = 0;
+    for (const TSetPower& p : PowersOfSamples(tour, 84))
+        if (p.Total > 0) sum += p.PerKilogram, ++counted;
+    const double perKilogram = sum / counted;
+    EXPECT_NEAR(perKilogram, 1.4607, 0.00005);
+    const struct {
+        const char* Change;
+        const char* Header;
+        double Saved;
+    } cases[] = {{"1", " erfordert", -perKilogram}, {"-1", " spart", perKilogram}};
+    for (const auto& c : cases) {
+        const ordered_json e = Evaluate({"--weight-change", c.Change, DemoTour}, CliExitOk);
+        const ordered_json& weight = e["whatIf"]["weight"];
+        EXPECT_EQ(weight["header"], c.Header) << c.Change;
+        EXPECT_NEAR(weight["value"].get<double>(), c.Saved, 1e-9) << c.Change;
+        EXPECT_EQ(weight["result"], "1,5 W") << c.Change;
+    }
 }
 
 TEST(Evaluate, CalculationOptionsReachThePage) {

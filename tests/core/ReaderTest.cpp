@@ -122,6 +122,7 @@ TEST(ExtractTURFile, UnusableDatesDistanceAndDurationGiveDefaults) {
     ASSERT_EQ(ReadSpec(tourFile, t), "");
     EXPECT_DOUBLE_EQ(t.TourInfo.StartTime, Date(2003, 1, 1));
     EXPECT_DOUBLE_EQ(t.BikerInfo.BirthDate, Date(2003, 1, 1));
+    EXPECT_TRUE(t.BikerInfo.BirthDateUnreadable);
     EXPECT_EQ(t.TourInfo.dDistance, -1);
     EXPECT_EQ(t.TourInfo.EndTime, 0);
 
@@ -130,6 +131,37 @@ TEST(ExtractTURFile, UnusableDatesDistanceAndDurationGiveDefaults) {
     tourFile.DurationLine = "120";
     ASSERT_EQ(ReadSpec(tourFile, t), "");
     EXPECT_DOUBLE_EQ(t.TourInfo.EndTime, Date(2024, 1, 1) + Secs(60));
+}
+
+TEST(ExtractTURFile, BirthDateWithDotsSlashesOrDashes) {
+    const struct {
+        const char* Line;
+        std::optional<TDateTime> Date;  // none: unreadable
+    } cases[] = {
+        {"16.10.1976", Date(1976, 10, 16)},
+        {"16/10/1976", Date(1976, 10, 16)},
+        {"16-10-1976", Date(1976, 10, 16)},
+        {" 1 / 2 / 1950", Date(1950, 2, 1)},  // blanks before the numbers and separators, as with dots
+        {"16/10.1976", std::nullopt},          // one kind of separator
+        {"16/10/76", std::nullopt},            // the year runs into the hour, as with dots
+        {"31/02/1976", std::nullopt},
+        {"1976-10-16", std::nullopt},          // day first
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        TurFileSpec tourFile = SmallTour();
+        tourFile.BirthDate = c.Line;
+        TReadTour t;
+        ASSERT_EQ(ReadSpec(tourFile, t), "") << c.Line;
+        EXPECT_DOUBLE_EQ(t.BikerInfo.BirthDate, c.Date.value_or(Date(2003, 1, 1))) << c.Line;
+        EXPECT_EQ(t.BikerInfo.BirthDateUnreadable, !c.Date) << c.Line;
+    }
+    // The start date of the header keeps its dots.
+    TurFileSpec tourFile = SmallTour();
+    tourFile.StartDate = "16/10/2024";
+    TReadTour t;
+    ASSERT_EQ(ReadSpec(tourFile, t), "");
+    EXPECT_DOUBLE_EQ(t.TourInfo.StartTime, Date(2003, 1, 1));
 }
 
 TEST(ExtractTURFile, NoticeLines) {

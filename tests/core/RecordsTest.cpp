@@ -77,7 +77,7 @@ TEST(ClearTourRecords, ResetsEverythingAndKeepsTheArrayLength) {
     tour.Notes = "Notiz\r\n";
     tour.StartPlace = tour.EndPlace = "Ort";
     tour.RecMode = 1;
-    TBikerInfo biker{"Muster", "Max", 28000, 75, 10, 185, 55, "RSV", "Rennrad", "3.1.1"};
+    TBikerInfo biker{"Muster", "Max", 28000, 75, 10, 185, 55, "RSV", "Rennrad", "3.1.1", true};
 
     ClearTourRecords(base, tour, biker);
 
@@ -124,6 +124,7 @@ TEST(ClearTourRecords, ResetsEverythingAndKeepsTheArrayLength) {
     EXPECT_EQ(biker.Material, "");
     EXPECT_EQ(biker.Firmware, "");
     EXPECT_EQ(biker.BirthDate, 0);
+    EXPECT_FALSE(biker.BirthDateUnreadable);
     EXPECT_EQ(biker.BikerWeight, 0);
     EXPECT_EQ(biker.MaterialWeight, 0);
     EXPECT_EQ(biker.MaxPulse, 0);

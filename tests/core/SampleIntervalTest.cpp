@@ -3,6 +3,9 @@
 // before 30.12.1899.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "TurTestSupport.h"
 #include "calc/ConvertFuncs.h"
 #include "data/DateTimeUtils.h"
@@ -81,24 +84,61 @@ TEST(SampleInterval, MarkersArePlacedAtTheTourInterval) {
     EXPECT_NEAR(h[9].dMarkerAltitude, 108 + 1 / 0.05 * (4 / 3600.0 * 36), 1e-9);  // 108.8 m
 }
 
+// At 20 s more than 1 % of the steps must differ for the line.
 TEST(SampleInterval, TextNamesAnUnusualOrAssumedInterval) {
     struct Case {
         int32_t Interval;
         int32_t Irregular;
+        int32_t Steps;
         const char* Text;
     };
     const Case cases[] = {
-        {20, 0, ""},
-        {5, 0, "Aufzeichnungsintervall: 5 s"},
-        {1, 0, "Aufzeichnungsintervall: 1 s"},
-        {20, 1, "Aufzeichnungsintervall: 20 s (angenommen, 1 Zeitschritt weicht ab)"},
-        {5, 3, "Aufzeichnungsintervall: 5 s (angenommen, 3 Zeitschritte weichen ab)"},
+        {20, 0, 500, ""},
+        {20, 1, 100, ""},  // 1 %
+        {20, 5, 500, ""},
+        {20, 1, 99, "Aufzeichnungsintervall: 20 s (angenommen, 1 Zeitschritt weicht ab)"},
+        {20, 2, 100, "Aufzeichnungsintervall: 20 s (angenommen, 2 Zeitschritte weichen ab)"},
+        {5, 0, 500, "Aufzeichnungsintervall: 5 s"},
+        {1, 0, 500, "Aufzeichnungsintervall: 1 s"},
+        {5, 1, 300, "Aufzeichnungsintervall: 5 s (angenommen, 1 Zeitschritt weicht ab)"},
+        {5, 4, 300, "Aufzeichnungsintervall: 5 s (angenommen, 4 Zeitschritte weichen ab)"},
+        {20, 3, 2, "Aufzeichnungsintervall: 20 s (angenommen, 3 Zeitschritte weichen ab)"},
+        {20, INT32_MAX, INT32_MAX, "Aufzeichnungsintervall: 20 s (angenommen, 2147483647 Zeitschritte weichen ab)"},
     };
     for (const Case& c : cases) {
         TTourInfo t;
         t.SampleInterval = c.Interval;
         t.IrregularSampleSteps = c.Irregular;
-        EXPECT_EQ(SampleIntervalText(t), c.Text);
+        t.SampleSteps = c.Steps;
+        EXPECT_EQ(SampleIntervalText(t), c.Text) << c.Interval << " s, " << c.Irregular << " of " << c.Steps;
+    }
+}
+
+// A 20-s tour of 101 records, 100 steps, with one or two steps of 40 s, and
+// a short stop of five records: the steps count before the stop is removed.
+TEST(SampleInterval, TheReaderCountsTheStepsForTheNote) {
+    const struct {
+        std::vector<int> LongSteps;
+        const char* Text;
+    } cases[] = {
+        {{}, ""},
+        {{50}, ""},
+        {{30, 70}, "Aufzeichnungsintervall: 20 s (angenommen, 2 Zeitschritte weichen ab)"},
+    };
+    for (const auto& c : cases) {
+        TurFileSpec tourFile;
+        int32_t time = 0, distance = 0;
+        for (int i = 0; i <= 100; ++i) {
+            if (i > 0) time += std::count(c.LongSteps.begin(), c.LongSteps.end(), i) ? 40 : 20;
+            if (i < 60 || i > 64) distance += 10;
+            tourFile.Records.push_back(Rec(time, distance, 100));
+        }
+        TReadTour tour;
+        ASSERT_EQ(ReadSpec(tourFile, tour, false), "");
+        ASSERT_EQ(tour.TourInfo.StillStands.size(), 1u);
+        EXPECT_EQ(tour.TourInfo.SampleSteps, 100);
+        EXPECT_EQ(tour.TourInfo.IrregularSampleSteps, static_cast<int32_t>(c.LongSteps.size()));
+        EXPECT_EQ(SampleIntervalText(tour.TourInfo), c.Text) << c.LongSteps.size();
     }
 }
 

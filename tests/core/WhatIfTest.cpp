@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -59,6 +60,93 @@ TEST(WhatIfLessWeight, ClimbPowerScalesWithTheMass) {
     double powerDiff = 0;
     WhatIfLessWeight(tour, rider, 5, powerDiff, StandardSampleInterval);
     EXPECT_NEAR(powerDiff, 5 * (6 * 9.81 / 60 + kRollPerKg), 1e-9);
+}
+
+namespace {
+
+// A ride at 27 km/h (7.5 m/s) recorded every Interval s, in time: 300 s
+// flat, 300 s gently down at 0.15 m/s, 200 s steeply down at 0.5 m/s,
+// 300 s gently down again, 300 s up at 0.1 m/s. Over the model's 60 s the
+// gentle descent loses 9 m; for 93 kg on it:
+//   air 7.5^3 * 0.2440125                  = 102.9428 W
+//   per kg: roll 7.5 * 0.0051 * 9.81       =   0.3752 W
+//           climb -9 * 9.81 / 60           =  -1.4715 W
+//   93 kg: 102.9428 - 93 * 1.0963          =   0.99 W (counted)
+//   94 kg: 102.9428 - 94 * 1.0963          =  -0.11 W (no longer positive)
+// so one kilogram more moves those sets across zero.
+THacBase GentleDescentRide(int interval) {
+    const auto altitudeAt = [](int t) {
+        double a = 500;
+        const struct { int From, To; double Rate; } legs[] = {
+            {300, 600, -0.15}, {600, 800, -0.5}, {800, 1100, -0.15}, {1100, 1400, 0.1}};
+        for (const auto& leg : legs) a += leg.Rate * (std::clamp(t, leg.From, leg.To) - leg.From);
+        return static_cast<int16_t>(std::floor(a + 1e-9));
+    };
+    std::vector<TSample> samples;
+    for (int t = 0; t <= 1400; t += interval) samples.push_back({altitudeAt(t), 27});
+    THacBase tour = MakeTour(samples);
+    for (size_t i = 0; i < tour.size(); ++i) tour[i].dDistance = 7.5 * interval * static_cast<double>(i) / 1000;
+    return tour;
+}
+
+// What one kilogram changes in the average power, found apart from the
+// what-if: the powers of the model at the rider's weight, and of the sets
+// with positive power there, the mean of the climb and roll power per kg
+// (the air does not depend on the mass).
+double PowerPerKilogram(const THacBase& ride, const TBikerInfo& rider, int interval) {
+    THacBase sets = ride.Copy();
+    TTourInfo info;
+    info.SampleInterval = interval;
+    CalculatePowersAndCED(sets, rider, info);
+    const double mass = rider.BikerWeight + rider.MaterialWeight;
+    double sum = 0;
+    int count = 0;
+    for (const THacSet& s : sets) {
+        if (Pges(s) <= 0) continue;
+        sum += (s.dPowerClimb + s.dPowerRoll) / mass;
+        ++count;
+    }
+    return sum / count;
+}
+
+// Sets with positive power at the rider's weight and none at Kilos more.
+int SetsCrossingZero(const THacBase& ride, int interval, uint8_t biker, int kilos) {
+    const auto powers = [&](uint8_t weight) {
+        THacBase sets = ride.Copy();
+        TTourInfo info;
+        info.SampleInterval = interval;
+        CalculatePowersAndCED(sets, MakeRider(weight, 10), info);
+        return sets;
+    };
+    const THacBase own = powers(biker), heavier = powers(static_cast<uint8_t>(biker + kilos));
+    int crossing = 0;
+    for (size_t i = 0; i < own.size(); ++i) crossing += Pges(own[i]) > 0 && Pges(heavier[i]) <= 0;
+    return crossing;
+}
+
+}  // namespace
+
+// The power saved grows linearly with the change and is the same, with the
+// other sign, for as many kilograms more; also when sets on a gentle descent
+// cross zero.
+TEST(WhatIfLessWeight, LinearAndSymmetricAcrossGentleDescents) {
+    for (int interval : {1, 5, 20}) {
+        SCOPED_TRACE(interval);
+        const THacBase ride = GentleDescentRide(interval);
+        ASSERT_GT(SetsCrossingZero(ride, interval, 83, 1), 0);  // the fixture shows the fault
+        const double perKilogram = PowerPerKilogram(ride, MakeRider(83, 10), interval);
+        // On the flat 0.3752 W per kg, on the gentle descent -1.0963 W: the
+        // mean lies between them.
+        EXPECT_GT(perKilogram, -1.1);
+        EXPECT_LT(perKilogram, 0.38);
+        for (int32_t kilos : {1, -1, 5, -5, 10, -10}) {
+            THacBase tour = ride.Copy();
+            TBikerInfo rider = MakeRider(83, 10);
+            double powerDiff = 0;
+            WhatIfLessWeight(tour, rider, kilos, powerDiff, interval);
+            EXPECT_NEAR(powerDiff, kilos * perKilogram, 1e-9) << kilos << " kg";
+        }
+    }
 }
 
 TEST(WhatIfLessWeight, Failures) {

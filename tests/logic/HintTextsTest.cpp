@@ -6,6 +6,8 @@
 #include "PageTestTour.h"
 #include "app/slots/HintRules.h"
 #include "app/slots/HintTexts.h"
+#include "calc/ExtractTURFile.h"
+#include "turgen/TurWriter.h"
 
 using namespace pagetest;
 
@@ -117,6 +119,28 @@ TEST(HintTexts, RiderTakesThePulsesFromTheOptionsAndTheRestFromTheTour) {
                              "~CF005B00B7Verein:~ ~Z07~P0090"
                              "RV Höhenflug e.V.")
                   .toStdString());
+}
+
+// The date of birth as the tour file gives it; a line the reader cannot
+// read is no birthday.
+TEST(HintTexts, RiderBirthDateFromTheTourFile) {
+    const struct {
+        const char* Line;
+        const char* Shown;
+    } cases[] = {{"16/10/1976", "16.10.1976"}, {"16-10-1976", "16.10.1976"}, {"irgendwann", "n.a."}};
+    for (const auto& c : cases) {
+        turgen::TurFileSpec file;
+        file.BirthDate = c.Line;
+        for (int i = 0; i < 5; ++i) file.Records.push_back({20 * i, 10 * i, 200, 120});
+        THacBase hac;
+        TTourInfo tour;
+        TBikerInfo biker;
+        ExtractTURData(turgen::BuildTurFile(file), hac, tour, biker, true, TCalcSettings{});
+        const QString line = QStringLiteral("~CF005B00B7Geburtsdatum:~ ~Z07~P0090") + QString::fromUtf8(c.Shown) +
+                             QStringLiteral("\r\n");
+        EXPECT_TRUE(RiderHintText(QStringLiteral("Muster Max"), biker, TRiderOptions{}).contains(line))
+            << c.Line << ": " << RiderHintText(QStringLiteral("Muster Max"), biker, TRiderOptions{}).toStdString();
+    }
 }
 
 TEST(HintTexts, CategoryBarExplainsTheBandAndTheClimbUnderThePointer) {

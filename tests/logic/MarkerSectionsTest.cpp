@@ -5,7 +5,9 @@
 #include "SectionTestTour.h"
 #include "app/slots/BlockStatistics.h"
 #include "app/slots/SectionZoom.h"
+#include "calc/ExtractTURFile.h"
 #include "data/RovantaError.h"
+#include "turgen/TurWriter.h"
 
 using namespace sectiontest;
 
@@ -122,8 +124,7 @@ std::vector<std::string> Texts(const TInfoText& info) {
 }  // namespace
 
 // Data sets 10 .. 20: 2.5 km and 20 m up in 200 s, 613.13 W (533.16 kJ),
-// heart rates 120 .. 130; eleven data sets are too few for a trusted
-// temperature.
+// heart rates 120 .. 130; no temperature of the tour is trusted.
 TEST(MarkerBlock, TheStatisticsOfABlockLineByLine) {
     TBlockTour t;
     const TInfoText info = t.Block({1, 2});
@@ -174,4 +175,62 @@ TEST(MarkerBlock, TheBlockAndTheChartViewFollowEachOther) {
     EXPECT_EQ(ChartRangeOfBlock({2, 1}, markers), (TValueRange{2.5, 5.0}));
     EXPECT_EQ(ChartRangeOfBlock({0, 3}, markers), (TValueRange{0, 7.25}));
     EXPECT_FALSE(ChartRangeOfBlock({1}, markers));
+}
+
+namespace {
+
+// A ride read as a file is: 60 records 20 s apart, 100 m each, standing
+// from record 30 to 33 (a short stop), a marker at record 50. The sensor
+// shows 30 °C while it settles (records 0 .. 13), then 20 °C, 10 °C from the
+// stop on for 320 s (records 30 .. 45, the stop's own and the next 15) and
+// 16 °C after that. Reading trusts records 14 .. 29 and 46 .. 59:
+// (16 * 20 + 14 * 16) / 30 = 18.13 °C.
+TTourSlot SlotWithAStop() {
+    turgen::TurFileSpec file;
+    int32_t distance = 0;
+    for (int i = 0; i < 60; ++i) {
+        if (i < 30 || i > 33) distance += 10;
+        const int8_t celsius = i < 14 ? 30 : i < 30 ? 20 : i < 46 ? 10 : 16;
+        file.Records.push_back({20 * i, distance, 400, 130, 80, celsius});
+    }
+    file.Markers = {{1000, "Brunnen"}};
+    TTourSlot slot;
+    ExtractTURData(turgen::BuildTurFile(file), slot.HacBase, slot.TourInfo, slot.BikerInfo, false, TCalcSettings{});
+    slot.CopyToVisible();
+    return slot;
+}
+
+std::string TemperatureLine(const TInfoText& info) {
+    for (const TInfoLine& l : info.Lines)
+        if (l.Text.startsWith(QStringLiteral("Durschnittliche Temperatur:"))) return l.Text.toStdString();
+    return "no temperature line";
+}
+
+}  // namespace
+
+// The block keeps the temperatures the tour trusts: after the stop is gone
+// from the samples, the 10 °C behind it are still the sensor settling.
+TEST(MarkerBlock, TheTemperatureOfTheTourItTrusts) {
+    const TTourSlot ref = SlotWithAStop();
+    ASSERT_EQ(ref.TourInfo.StillStands.size(), 1u);
+    ASSERT_NEAR(ref.TourInfo.dAveTemperature, 544.0 / 30, 1e-9);
+    TChartSet set;
+    BuildRefSeries(set, ref.HacBase, ref.TourInfo, ref.BikerInfo, {}, 200, 50, {});
+    const TChartSeries& markers = set.Series(ctMain, sr::MarkerRef);
+    ASSERT_EQ(markers.Points.size(), 3u);  // start, the marker, finish
+    const struct {
+        std::vector<int> Rows;
+        const char* Temperature;
+    } cases[] = {
+        // The whole tour: the 18,1 °C of the summary.
+        {{0, 1, 2}, "Durschnittliche Temperatur:\t\t18,1 °C"},
+        // Start to the marker: records 14 .. 29 and 46 .. 50,
+        // (16 * 20 + 5 * 16) / 21 = 19.05 °C.
+        {{0, 1}, "Durschnittliche Temperatur:\t\t19,0 °C"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TemperatureLine(BlockStatistics(c.Rows, markers, set.Series(ctMain, sr::Profile), ref,
+                                                  TCalcSettings{}, German)),
+                  c.Temperature)
+            << c.Rows.size();
 }

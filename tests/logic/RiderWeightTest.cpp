@@ -57,12 +57,37 @@ TEST(RiderWeight, TheWeightsFollowAndThePowersAreComputedAgain) {
     EXPECT_EQ(slot.BikerInfo.BikerWeight, 29);
     EXPECT_EQ(slot.BikerInfo.MaterialWeight, 1);
 
-    // A visible copy that describes nothing stays as it is.
-    slot.VisibleHacBase = THacBase();
-    EXPECT_NO_THROW(ApplyTotalWeight(slot, 70, 1));
-
     TChartSeries power;
     for (double y : {10.0, 250.4, 250.6, 90.0}) power.Add(0.25 * power.Points.size(), y, Qt::black);
     const TWeightPanels panels = WeightPowerPanels(slot.VisibleTourInfo, power, {0, 1}, German);
     EXPECT_EQ(panels.MaxPower.Text.toStdString(), "250 W");
+}
+
+// A visible copy of fewer than two data sets describes nothing: it keeps its
+// energy and its sets, while the weights follow and the tour's own powers are
+// computed for the new weight (70 kg: 12.5 * 70 * 0.0051 * 9.81 W rolling).
+TEST(RiderWeight, AVisibleCopyThatDescribesNothingStaysAsItIs) {
+    for (int sets : {0, 1}) {
+        for (uint8_t recMode : {uint8_t{1}, RecModeJogging}) {
+            SCOPED_TRACE(testing::Message() << sets << " sets, mode " << int{recMode});
+            TTourSlot slot;
+            FillSlot(slot, 30);
+            slot.VisibleHacBase = slot.HacBase.Copy(3, sets);
+            slot.VisibleTourInfo.dAvePower = 123.5;
+            slot.VisibleTourInfo.dCED = 4567.5;
+            const double rollBefore = sets ? slot.VisibleHacBase[0].dPowerRoll : 0;
+
+            EXPECT_NO_THROW(ApplyTotalWeight(slot, 70, recMode));
+
+            EXPECT_EQ(slot.VisibleTourInfo.dAvePower, 123.5);
+            EXPECT_EQ(slot.VisibleTourInfo.dCED, 4567.5);
+            ASSERT_EQ(slot.VisibleHacBase.Length(), sets);
+            if (sets) {
+                EXPECT_EQ(slot.VisibleHacBase[0].dPowerRoll, rollBefore);
+            }
+            EXPECT_EQ(slot.VisibleBikerInfo.BikerWeight, 60);
+            EXPECT_EQ(slot.VisibleBikerInfo.MaterialWeight, 10);
+            EXPECT_NEAR(slot.HacBase[3].dPowerRoll, 12.5 * 70 * 0.0051 * 9.81, 1e-9);
+        }
+    }
 }

@@ -361,6 +361,36 @@ TEST_F(MainFormHints, RiderHintsComeFromTheRidersData)
     EXPECT_TRUE(w->Hints()->Shown().Text.startsWith(QStringLiteral("~Z07~B~CF00B30000Rovanta~ ")));
 }
 
+// A date of birth written with slashes is read; one the reader cannot read
+// is shown as not available.
+TEST_F(MainFormHints, RiderHintShowsTheBirthDateOrThatItIsNotAvailable)
+{
+    turgen::TurFileSpec slashes = turgen::MakeSyntheticTour(300, 4);
+    slashes.LastName = "Alber";
+    slashes.BirthDate = "16/10/1976";
+    turgen::TurFileSpec unreadable = turgen::MakeSyntheticTour(300, 5);
+    unreadable.LastName = "Berg";
+    unreadable.BirthDate = "Oktober 1976";
+    auto w = Start({Write(QStringLiteral("Alber.tur"), slashes), Write(QStringLiteral("Berg.tur"), unreadable)});
+    ASSERT_EQ(w->Slots().LoadState, 20);
+    w->resize(1024, 700);
+    QApplication::processEvents();
+    const struct {
+        int Rider;
+        const char* Shown;
+        const char* Shot;
+    } riders[] = {{0, "16.10.1976", "hint-rider-birthdate-slashes.png"},
+                  {1, "n.a.", "hint-rider-birthdate-na.png"}};
+    for (const auto& r : riders) {
+        Rest(*w, w->WhatIf()->Riders[r.Rider].lbName);
+        ASSERT_TRUE(w->Hints()->HintShown()) << r.Rider;
+        EXPECT_TRUE(w->Hints()->Shown().Text.contains(QStringLiteral("~CF005B00B7Geburtsdatum:~ ~Z07~P0090") +
+                                                      QString::fromUtf8(r.Shown) + QStringLiteral("\r\n")))
+            << w->Hints()->Shown().Text.toStdString();
+        ShotWithHint(*w, QString::fromUtf8(r.Shot));
+    }
+}
+
 TEST_F(MainFormHints, ChartsAndWhatStopsHints)
 {
     WriteIni("[APPLICATION]\nShowExtendedHints=0\n");

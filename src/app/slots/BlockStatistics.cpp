@@ -49,7 +49,10 @@ TInfoText BlockStatistics(const std::vector<int>& selectedRows, const TChartSeri
     }
 
     TSectionCopy c = CopySection(ref, range, BlockRecMode);
-    FilterInvalidTemperatures(c.HacBase, c.TourInfo);
+    // The stops are gone from the tour's samples, so the temperature filter
+    // would trust the minutes after them again; the flags the tour was read
+    // with know where the stops were.
+    c.TourInfo.dAveTemperature = AverageTrustedTemperature(c.HacBase);
     DeleteZeroSpeeds(c.HacBase, c.TourInfo, ref.CalcSettings.MinPauseTimeDiff);
     CalculatePowersAndCED(c.HacBase, c.BikerInfo, c.TourInfo);
     CalculateNetUphillAltDiff(c.HacBase, c.TourInfo, 3);

@@ -25,8 +25,9 @@ inline const QString BlockNotAvailableText = QStringLiteral("<derzeit nicht verf
 // block. The block's samples run from the first profile point at or beyond
 // the km of its first row's marker point to the one at or beyond its last;
 // they are evaluated on copies in recording mode 2, the stops told apart
-// with the settings the tour was read with, the heart rates filtered with
-// HRFilter (the options' filter values). Raises the calculations' errors.
+// with the settings the tour was read with, the temperatures trusted as the
+// tour trusts them, the heart rates filtered with HRFilter (the options'
+// filter values). Raises the calculations' errors.
 TInfoText BlockStatistics(const std::vector<int>& SelectedRows, const TChartSeries& Markers,
                           const TChartSeries& Profile, const TTourSlot& Ref, const TCalcSettings& HRFilter,
                           const QLocale& Locale = QLocale());

@@ -172,11 +172,13 @@ QString AddWeightHintText(int BikerWeight, int MaterialWeight) {
 
 QString RiderHintText(const QString& Name, const TBikerInfo& Biker, const TRiderOptions& Options) {
     const QString crlf = QStringLiteral("\r\n");
+    // An unreadable date was replaced by the reader's default, no birthday.
+    const QString birthDate = Biker.BirthDateUnreadable ? QStringLiteral("n.a.")
+                                                        : QString::fromStdString(FormatDateGerman(Biker.BirthDate));
     return kHeading + QStringLiteral("Zusatzangaben über ") + Name + QStringLiteral("~ ") + crlf +
-           QStringLiteral("~Z07") +
-           NameAndValue(QStringLiteral("Geburtsdatum:"), QString::fromStdString(FormatDateGerman(Biker.BirthDate))) +
-           crlf + NameAndValue(QStringLiteral("Ruhepuls:"), QString::number(Options.RestPulse)) +
-           QStringLiteral(" bpm") + crlf +
+           QStringLiteral("~Z07") + NameAndValue(QStringLiteral("Geburtsdatum:"), birthDate) + crlf +
+           NameAndValue(QStringLiteral("Ruhepuls:"), QString::number(Options.RestPulse)) + QStringLiteral(" bpm") +
+           crlf +
            NameAndValue(QStringLiteral("Maximalpuls:"), QString::number(Options.MaxPulse)) + QStringLiteral(" bpm") +
            crlf + NameAndValue(QStringLiteral("Fahrergewicht:"), QString::number(Biker.BikerWeight)) +
            QStringLiteral(" kg") + crlf +
