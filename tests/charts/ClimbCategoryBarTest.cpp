@@ -213,3 +213,52 @@ TEST(ClimbCategoryBar, AClimbFillingTheChartShowsItsDetailBand) {
     EXPECT_FALSE(p.Bar->DetailBandDrawn());
     EXPECT_EQ(p.Bar->SlopeBand().height(), 0);
 }
+
+// Zoomed or panned so that the 12 km climb (10 .. 22 km) starts left of the
+// view and ends just right of it: its detail band, icon and label stay
+// within the plot area's columns, and only what is drawn can be clicked.
+TEST(ClimbCategoryBar, AClimbReachingBeyondTheViewStaysInsideThePlotArea) {
+    EnsureApp();
+    const TKnownTour tour;
+    TPlot p(tour);
+    p.Plot.yAxis2->setRange(-24, 24);  // no tick label reaches up into the bar's rows
+    p.Rate(12, 21.7);
+    ASSERT_EQ(p.Bar->Climbs().size(), 1u);
+    const TClimb& climb = p.Bar->Climbs()[0];
+    EXPECT_DOUBLE_EQ(climb.EndX, 22.0);
+    const QImage img = p.Shot();
+    ASSERT_TRUE(img.save(ShotPath("climb-bar-panned.png")));
+
+    const QRect plot = p.Plot.axisRect()->rect();
+    const QRect bar = p.Bar->BarRect();
+    EXPECT_EQ(bar.left(), plot.left());
+    EXPECT_EQ(bar.right(), plot.right());
+    EXPECT_EQ(p.Bar->SlopeBand().height(), TClimbCategoryBar::SlopeBandHeight) << "the detail band is shown";
+    const QRgb background = Rgb(QColor(0xF3, 0xF3, 0xF3));
+    int outside = 0, inside = 0;
+    for (int y = p.Bar->MainBand().top(); y <= p.Bar->SlopeBand().bottom(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const bool drawn = Rgb(img, x, y) != background;
+            (x < plot.left() || x > plot.right() ? outside : inside) += drawn;
+        }
+    EXPECT_EQ(outside, 0) << "nothing of the bar left of the height axis or right of the plot area";
+    EXPECT_GT(inside, 500) << "the detail band fills the view";
+    // The climb ends beyond the plot area: its icon and label are neither
+    // drawn (no label frame at the edge) nor hit.
+    ASSERT_GT(p.Px(22.0), plot.right());
+    for (int x = plot.right() - 30; x <= plot.right(); ++x) {
+        EXPECT_EQ(p.Bar->ClimbAt(x), -1) << x;
+        for (int y = p.Bar->MainBand().top(); y <= p.Bar->MainBand().bottom(); ++y)
+            ASSERT_NE(Rgb(img, x, y), 0xC0C0C0u) << x << ", " << y;
+    }
+    EXPECT_LE(climb.LabelRight, climb.LabelLeft + 1);
+
+    // Panned so that the end lies just inside: the label is cut at the
+    // plot area's edge, and its visible part takes the click.
+    p.Rate(12.5, 22.1);
+    const TClimb& shown = p.Bar->Climbs().at(0);
+    ASSERT_LT(p.Px(22.0), plot.right());
+    EXPECT_EQ(p.Bar->ClimbAt(p.Px(22.0)), 0);
+    EXPECT_EQ(shown.LabelRight, plot.right() + 1);
+    EXPECT_EQ(p.Bar->ClimbAt(plot.right() + 1), -1);
+}

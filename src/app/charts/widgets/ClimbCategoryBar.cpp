@@ -90,15 +90,20 @@ void TClimbCategoryBar::SetClimbs(std::vector<TClimb> climbs, const TChartSeries
     if (!drawn) Repaint();
 }
 
+// The rows take the columns of the plot area: a climb that reaches beyond
+// the shown km range must not draw over the axes or to the window's edge.
 QRect TClimbCategoryBar::MainBand() const {
-    const QRect r = outerRect();
-    return QRect(r.left(), r.top(), r.width(), MainBandHeight);
+    const QRect plot = plot_->axisRect()->rect();
+    return QRect(plot.left(), outerRect().top(), plot.width(), MainBandHeight);
 }
 
 QRect TClimbCategoryBar::SlopeBand() const {
-    const QRect r = outerRect();
-    return QRect(r.left(), r.top() + MainBandHeight, r.width(), withSlopeBand_ ? SlopeBandHeight : 0);
+    const QRect plot = plot_->axisRect()->rect();
+    return QRect(plot.left(), outerRect().top() + MainBandHeight, plot.width(),
+                 withSlopeBand_ ? SlopeBandHeight : 0);
 }
+
+QRect TClimbCategoryBar::BarRect() const { return MainBand().united(SlopeBand()); }
 
 bool TClimbCategoryBar::NeedsDetailBand() const {
     if (!shown_) return false;
@@ -128,12 +133,29 @@ void TClimbCategoryBar::Repaint() {
 
 void TClimbCategoryBar::LayoutLabels() {
     const QFontMetrics fm(LabelFont());
+    const QRect band = MainBand();
     for (TClimb& c : climbs_) {
-        const int end = static_cast<int>(std::lround(plot_->xAxis->coordToPixel(c.EndX)));
+        const int end = EndPixel(c);
+        if (!LabelShown(end)) {
+            c.LabelLeft = c.LabelRight = 0;  // hit nowhere
+            continue;
+        }
         const TLabelRange range = LabelHitRange(end, LabelWidth(ClimbLabelLines(c), fm));
-        c.LabelLeft = range.Left;
-        c.LabelRight = range.Right;
+        // Only the part of a label that is drawn can be hit (the range is
+        // open at both ends).
+        c.LabelLeft = std::max(range.Left, band.left() - 1);
+        c.LabelRight = std::min(range.Right, band.right() + 1);
     }
+}
+
+int TClimbCategoryBar::EndPixel(const TClimb& c) const {
+    return static_cast<int>(std::lround(plot_->xAxis->coordToPixel(c.EndX)));
+}
+
+// A climb that ends beyond the shown range gets no icon and no label.
+bool TClimbCategoryBar::LabelShown(int endPixel) const {
+    const QRect band = MainBand();
+    return endPixel >= band.left() && endPixel <= band.right();
 }
 
 void TClimbCategoryBar::draw(QCPPainter* painter) {
@@ -141,16 +163,19 @@ void TClimbCategoryBar::draw(QCPPainter* painter) {
     // Zoom and resize move the labels; the hit ranges follow what is drawn.
     LayoutLabels();
     detailBandDrawn_ = false;
+    painter->save();
+    painter->setClipRect(BarRect());
     const double half = plot_->viewport().width() / 2.0;
     for (const TClimb& c : climbs_) {
         detailBandDrawn_ = false;
-        DrawClimb(painter, c);
+        if (LabelShown(EndPixel(c))) DrawClimb(painter, c);
         const double span = plot_->xAxis->coordToPixel(c.EndX) - plot_->xAxis->coordToPixel(c.StartX);
         if (withSlopeBand_ && span > half) {
             DrawDetailBand(painter, c);
             detailBandDrawn_ = true;
         }
     }
+    painter->restore();
 }
 
 void TClimbCategoryBar::DrawClimb(QCPPainter* painter, const TClimb& c) {
@@ -161,7 +186,7 @@ void TClimbCategoryBar::DrawClimb(QCPPainter* painter, const TClimb& c) {
     const QFontMetrics fm(font);
     const QStringList lines = ClimbLabelLines(c);
     const int width = LabelWidth(lines, fm);
-    const int end = static_cast<int>(std::lround(plot_->xAxis->coordToPixel(c.EndX)));
+    const int end = EndPixel(c);
     const TClimbLabelLayout l = LayoutClimbLabel(end, width, fm.height(), MainBand());
 
     if (l.DotTo.y() > l.DotFrom.y()) {
@@ -256,7 +281,7 @@ bool TClimbCategoryBar::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseMove: {
             const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
-            if (outerRect().contains(pos)) {
+            if (BarRect().contains(pos)) {
                 plot_->setCursor(ClimbAt(pos.x()) >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
                 overBar_ = true;
             } else if (overBar_) {
@@ -277,7 +302,7 @@ bool TClimbCategoryBar::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const QPoint pos = mouse->position().toPoint();
-            if (mouse->button() != Qt::LeftButton || !outerRect().contains(pos) || !profile_) return false;
+            if (mouse->button() != Qt::LeftButton || !BarRect().contains(pos) || !profile_) return false;
             pressed_ = ClimbAt(pos.x());
             return pressed_ >= 0;
         }
@@ -286,7 +311,7 @@ bool TClimbCategoryBar::eventFilter(QObject* watched, QEvent* event) {
             if (mouse->button() != Qt::LeftButton || pressed_ < 0) return false;
             const int pressed = std::exchange(pressed_, -1);
             const QPoint pos = mouse->position().toPoint();
-            if (outerRect().contains(pos) && ClimbAt(pos.x()) == pressed && profile_)
+            if (BarRect().contains(pos) && ClimbAt(pos.x()) == pressed && profile_)
                 emit ClimbZoomRequested(ZoomToClimb(climbs_[static_cast<size_t>(pressed)], *profile_));
             return true;
         }
