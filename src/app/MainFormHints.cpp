@@ -167,17 +167,7 @@ bool TfrmMain::ShowHint(shell::THintRequest& Request)
         bar && (target == THintTarget::CategoryBar || target == THintTarget::ProfileChart)) {
         const QRect band = bar->BarRect();
         if (target == THintTarget::ProfileChart) {
-            // Below the bar, or beside it over the axes.
-            QRect& r = Request.CursorRect;
-            if (Request.CursorPos.y() > band.bottom()) {
-                r.setTop(band.bottom() + 1);
-            } else {
-                r.setBottom(band.bottom());
-                if (Request.CursorPos.x() < band.left())
-                    r.setRight(band.left() - 1);
-                else
-                    r.setLeft(band.right() + 1);
-            }
+            Request.CursorRect.setTop(band.bottom() + 1);
         } else if (const int i = bar->ClimbAt(Request.CursorPos.x()); i >= 0) {
             const TClimb& c = bar->Climbs()[static_cast<size_t>(i)];
             Request.CursorRect = QRect(QPoint(c.LabelLeft + 1, band.top()), QPoint(c.LabelRight - 1, band.bottom()));

@@ -90,20 +90,24 @@ void TClimbCategoryBar::SetClimbs(std::vector<TClimb> climbs, const TChartSeries
     if (!drawn) Repaint();
 }
 
-// The rows take the columns of the plot area: a climb that reaches beyond
-// the shown km range must not draw over the axes or to the window's edge.
 QRect TClimbCategoryBar::MainBand() const {
-    const QRect plot = plot_->axisRect()->rect();
-    return QRect(plot.left(), outerRect().top(), plot.width(), MainBandHeight);
+    const QRect r = outerRect();
+    return QRect(r.left(), r.top(), r.width(), MainBandHeight);
 }
 
+// The detail band keeps to the plot area's columns: a climb that reaches
+// beyond the shown km range must not draw over the axes or to the window's
+// edge.
 QRect TClimbCategoryBar::SlopeBand() const {
     const QRect plot = plot_->axisRect()->rect();
     return QRect(plot.left(), outerRect().top() + MainBandHeight, plot.width(),
                  withSlopeBand_ ? SlopeBandHeight : 0);
 }
 
-QRect TClimbCategoryBar::BarRect() const { return MainBand().united(SlopeBand()); }
+QRect TClimbCategoryBar::BarRect() const {
+    const QRect r = outerRect();
+    return QRect(r.left(), r.top(), r.width(), MainBandHeight + SlopeBand().height());
+}
 
 bool TClimbCategoryBar::NeedsDetailBand() const {
     if (!shown_) return false;
@@ -133,7 +137,6 @@ void TClimbCategoryBar::Repaint() {
 
 void TClimbCategoryBar::LayoutLabels() {
     const QFontMetrics fm(LabelFont());
-    const QRect band = MainBand();
     for (TClimb& c : climbs_) {
         const int end = EndPixel(c);
         if (!LabelShown(end)) {
@@ -141,10 +144,8 @@ void TClimbCategoryBar::LayoutLabels() {
             continue;
         }
         const TLabelRange range = LabelHitRange(end, LabelWidth(ClimbLabelLines(c), fm));
-        // Only the part of a label that is drawn can be hit (the range is
-        // open at both ends).
-        c.LabelLeft = std::max(range.Left, band.left() - 1);
-        c.LabelRight = std::min(range.Right, band.right() + 1);
+        c.LabelLeft = range.Left;
+        c.LabelRight = range.Right;
     }
 }
 
@@ -152,10 +153,12 @@ int TClimbCategoryBar::EndPixel(const TClimb& c) const {
     return static_cast<int>(std::lround(plot_->xAxis->coordToPixel(c.EndX)));
 }
 
-// A climb that ends beyond the shown range gets no icon and no label.
+// Only a climb that ends in the shown range gets its icon and label, centred
+// on its end; at the range's edge (a zoom onto the climb) they reach into the
+// chart's side margin by half their width, never farther.
 bool TClimbCategoryBar::LabelShown(int endPixel) const {
-    const QRect band = MainBand();
-    return endPixel >= band.left() && endPixel <= band.right();
+    const QRect plot = plot_->axisRect()->rect();
+    return endPixel >= plot.left() && endPixel <= plot.left() + plot.width();
 }
 
 void TClimbCategoryBar::draw(QCPPainter* painter) {
@@ -163,8 +166,6 @@ void TClimbCategoryBar::draw(QCPPainter* painter) {
     // Zoom and resize move the labels; the hit ranges follow what is drawn.
     LayoutLabels();
     detailBandDrawn_ = false;
-    painter->save();
-    painter->setClipRect(BarRect());
     const double half = plot_->viewport().width() / 2.0;
     for (const TClimb& c : climbs_) {
         detailBandDrawn_ = false;
@@ -175,7 +176,6 @@ void TClimbCategoryBar::draw(QCPPainter* painter) {
             detailBandDrawn_ = true;
         }
     }
-    painter->restore();
 }
 
 void TClimbCategoryBar::DrawClimb(QCPPainter* painter, const TClimb& c) {
@@ -219,7 +219,13 @@ void TClimbCategoryBar::DrawDetailBand(QCPPainter* painter, const TClimb& c) {
 
     painter->save();
     painter->setAntialiasing(false);
+    // The steps keep to the plot area's columns; the texts at the band's
+    // start, end and step boundaries stand where these lie in view, and may
+    // reach into the chart's side margins.
     const QRect rect = SlopeBand();
+    const QRect outer = BarRect();
+    const auto inView = [&](int x) { return x >= rect.left() && x <= rect.left() + rect.width(); };
+    painter->setClipRect(rect);
     const QFont small = BarFont(6, false);
     const QFont large = BarFont(7, false);
     const QFontMetrics fm(small);
@@ -248,25 +254,26 @@ void TClimbCategoryBar::DrawDetailBand(QCPPainter* painter, const TClimb& c) {
         }
     }
 
+    painter->setClipping(false);
     painter->setPen(DetailText);
     int lastRight = INT_MIN;
     for (const TDetailBoundary& b : band->Boundaries) {
         const int w = fm.horizontalAdvance(b.Label);
-        const int left = px(b.Km) - w / 2;
-        if (left <= lastRight + 2) continue;  // no label over its neighbour
+        const int at = px(b.Km), left = at - w / 2;
+        if (!inView(at) || left <= lastRight + 2) continue;  // no label over its neighbour
         painter->drawText(QRect(left, labelsTop, w + 1, fm.height()), Qt::AlignCenter, b.Label);
         lastRight = left + w;
     }
     const int end = px(c.EndX);
     const int nameWidth = fm.horizontalAdvance(band->StepName);
-    if (end + TextGap + nameWidth <= rect.right() && end + TextGap > lastRight)
+    if (inView(end) && end + TextGap + nameWidth <= outer.right() && end + TextGap > lastRight)
         painter->drawText(QRect(end + TextGap, labelsTop, nameWidth + 1, fm.height()), Qt::AlignLeft, band->StepName);
 
     // The start and the legend of the average row, where there is room.
     const int start = px(c.StartX);
     const auto before = [&](const QFont& font, const QFontMetrics& metrics, int top, const QString& text) {
         const int w = metrics.horizontalAdvance(text);
-        if (start - TextGap - w < rect.left()) return;
+        if (!inView(start) || start - TextGap - w < outer.left()) return;
         painter->setFont(font);
         painter->drawText(QRect(start - TextGap - w, top, w + 1, metrics.height()), Qt::AlignRight, text);
     };

@@ -39,8 +39,9 @@ public:
     // The last drawn climb got a detail band (the bar's hint explains it).
     bool DetailBandDrawn() const { return detailBandDrawn_; }
 
-    // Rectangles of the two rows in the chart's pixels, over the plot area's
-    // columns; the bar draws and takes clicks only there.
+    // Rectangles of the two rows in the chart's pixels: the icons and labels
+    // over the chart's width, the detail band over the plot area's columns;
+    // and both rows over the chart's width (clicks and hints).
     QRect MainBand() const;
     QRect SlopeBand() const;
     QRect BarRect() const;
