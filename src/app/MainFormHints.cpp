@@ -21,9 +21,6 @@ using shell::TCmd;
 
 namespace {
 
-// The two rows of the bar, as one rectangle of the chart.
-QRect BarRect(const TClimbCategoryBar& Bar) { return Bar.MainBand().united(Bar.SlopeBand()); }
-
 std::optional<shell::TInfoField> InfoFieldOf(THintTarget Target)
 {
     switch (Target) {
@@ -85,7 +82,7 @@ THintTarget TfrmMain::HintTargetOf(const QWidget* Control, QPoint Pos, int* Slot
     }
     if (Control == charts_->Chart(ctMain)) {
         const TClimbCategoryBar* bar = ShownClimbBar();
-        return bar && BarRect(*bar).contains(Pos) ? THintTarget::CategoryBar : THintTarget::ProfileChart;
+        return bar && bar->BarRect().contains(Pos) ? THintTarget::CategoryBar : THintTarget::ProfileChart;
     }
     if (Control == charts_->Chart(ctHR))
         return THintTarget::HRChart;
@@ -168,7 +165,7 @@ bool TfrmMain::ShowHint(shell::THintRequest& Request)
     // pointer crosses from one to the other, and from one climb to the next.
     if (const TClimbCategoryBar* bar = ShownClimbBar();
         bar && (target == THintTarget::CategoryBar || target == THintTarget::ProfileChart)) {
-        const QRect band = BarRect(*bar);
+        const QRect band = bar->BarRect();
         if (target == THintTarget::ProfileChart) {
             Request.CursorRect.setTop(band.bottom() + 1);
         } else if (const int i = bar->ClimbAt(Request.CursorPos.x()); i >= 0) {

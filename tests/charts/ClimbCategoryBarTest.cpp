@@ -213,3 +213,67 @@ TEST(ClimbCategoryBar, AClimbFillingTheChartShowsItsDetailBand) {
     EXPECT_FALSE(p.Bar->DetailBandDrawn());
     EXPECT_EQ(p.Bar->SlopeBand().height(), 0);
 }
+
+// Zoomed or panned so that the 12 km climb (10 .. 22 km) starts left of the
+// view and ends just right of it: its detail band keeps to the plot area's
+// columns, and it gets no icon or label. Ending just inside, its label hangs
+// centred on the end, reaching into the side margin by half its width only.
+TEST(ClimbCategoryBar, AClimbReachingBeyondTheViewStaysInsideThePlotArea) {
+    EnsureApp();
+    const TKnownTour tour;
+    TPlot p(tour);
+    p.Plot.yAxis2->setRange(-24, 24);  // no tick label reaches up into the bar's rows
+    // (No step boundary at the view's edge: a boundary in view keeps its
+    // label, which may reach over the edge by half its width.)
+    p.Rate(11.95, 21.7);
+    ASSERT_EQ(p.Bar->Climbs().size(), 1u);
+    const TClimb& climb = p.Bar->Climbs()[0];
+    EXPECT_DOUBLE_EQ(climb.EndX, 22.0);
+    QImage img = p.Shot();
+    ASSERT_TRUE(img.save(ShotPath("climb-bar-panned.png")));
+
+    const QRect plot = p.Plot.axisRect()->rect();
+    EXPECT_EQ(p.Bar->SlopeBand().left(), plot.left());
+    EXPECT_EQ(p.Bar->SlopeBand().right(), plot.right());
+    EXPECT_EQ(p.Bar->SlopeBand().height(), TClimbCategoryBar::SlopeBandHeight) << "the detail band is shown";
+    const QRgb background = Rgb(QColor(0xF3, 0xF3, 0xF3));
+    const QRect bar = p.Bar->BarRect();
+    // Pixels of the bar drawn in the columns [from, to].
+    const auto drawn = [&](const QImage& shot, int from, int to) {
+        int n = 0;
+        for (int y = bar.top(); y <= bar.bottom(); ++y)
+            for (int x = std::max(from, 0); x <= std::min(to, shot.width() - 1); ++x) n += Rgb(shot, x, y) != background;
+        return n;
+    };
+    EXPECT_EQ(drawn(img, 0, plot.left() - 1), 0) << "nothing of the bar left of the height axis";
+    EXPECT_EQ(drawn(img, plot.right() + 1, img.width()), 0) << "nothing right of the plot area";
+    EXPECT_GT(drawn(img, plot.left(), plot.right()), 500) << "the detail band fills the view";
+    ASSERT_GT(p.Px(22.0), plot.right());
+    for (int x = plot.right() - 40; x <= plot.right() + 40; ++x) EXPECT_EQ(p.Bar->ClimbAt(x), -1) << x;
+
+    // Panned so that the end lies 0.1 km inside the view: icon and label
+    // centred on it, the label taking clicks; nothing beyond the label's halo.
+    p.Rate(12.5, 22.1);
+    img = p.Shot();
+    const TClimb& shown = p.Bar->Climbs().at(0);
+    const int end = p.Px(22.0);
+    ASSERT_LT(end, plot.right());
+    ASSERT_GT(shown.LabelRight, plot.right()) << "the label reaches over the plot area's edge";
+    EXPECT_EQ(p.Bar->ClimbAt(end), 0);
+    EXPECT_EQ((end - shown.LabelLeft) - (shown.LabelRight - end), 0) << "centred on the end";
+    EXPECT_NE(Rgb(img, end, p.Bar->MainBand().top() + 12), background) << "the icon";
+    EXPECT_EQ(drawn(img, shown.LabelRight + 6, img.width()), 0);
+    EXPECT_EQ(drawn(img, 0, plot.left() - 1), 0);
+
+    // Zoomed onto the climb: its end is the view's last column, and its icon
+    // and label are there; the band's start texts stand in the margin left
+    // of its start.
+    p.Rate(10, 22);
+    img = p.Shot();
+    ASSERT_TRUE(img.save(ShotPath("climb-bar-zoomed.png")));
+    ASSERT_EQ(p.Bar->Climbs().size(), 1u);
+    EXPECT_EQ(p.Bar->ClimbAt(plot.right()), 0);
+    EXPECT_NE(Rgb(img, p.Px(22.0) - 1, p.Bar->MainBand().top() + 12), background) << "the icon";
+    EXPECT_GT(drawn(img, 0, plot.left() - 1), 0) << "the start's texts";
+    EXPECT_EQ(drawn(img, 0, 1), 0) << "nothing to the chart's edge";
+}

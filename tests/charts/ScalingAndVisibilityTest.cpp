@@ -168,26 +168,57 @@ TEST(ChartHeights, SwitchingOnTakesFromTheNeighbourSwitchingOffResets) {
 }
 
 // The stack takes the stored heights where the page has room; on a low page
-// the lower charts give way in proportion and the profile keeps a third.
+// the lower charts give way in proportion and the profile keeps a third;
+// each chart keeps its least height, and a page too low for those scrolls.
 TEST(ChartHeights, StackFitsThePage) {
     TChartHeights h;  // HR/Power/Fitness 100, inner 205, lower 310
     const int g = ChartSplitterHeight;
     // Room enough: lower 310 at the bottom, in it inner 205, in that fitness 100.
-    EXPECT_EQ(FitChartStack(h, true, true, true, 900), (TStackSizes{900 - 310 - g, 310, 310 - 205 - g, 205, 205 - 100 - g, 100}));
+    EXPECT_EQ(FitChartStack(h, true, true, true, 900),
+              (TStackSizes{900 - 310 - g, 310, 310 - 205 - g, 205, 205 - 100 - g, 100, 900}));
     // Nothing below the profile.
-    EXPECT_EQ(FitChartStack(h, false, false, false, 500), (TStackSizes{500, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(FitChartStack(h, false, false, false, 500), (TStackSizes{500, 0, 0, 0, 0, 0, 500}));
     // One lower chart fills its container.
-    EXPECT_EQ(FitChartStack(h, false, true, false, 900), (TStackSizes{900 - 310 - g, 310, 0, 310, 310, 0}));
-    // A low page (1024 x 700): 360 px. The profile keeps round(356 / 3) = 119,
-    // the lower 237 are shared out, no chart below the squeezed height.
+    EXPECT_EQ(FitChartStack(h, false, true, false, 900), (TStackSizes{900 - 310 - g, 310, 0, 310, 310, 0, 900}));
+    // A low page: 360 px. The profile keeps round(356 / 3) = 119,
+    // the lower 237 are shared out, no chart below its least height.
     const TStackSizes low = FitChartStack(h, true, true, true, 360);
     EXPECT_EQ(low.Main, 119);
+    EXPECT_EQ(low.Stack, 360);
     EXPECT_EQ(low.Main + g + low.Lower, 360);
     EXPECT_EQ(low.HR + g + low.Inner, low.Lower);
     EXPECT_EQ(low.Power + g + low.Fitness, low.Inner);
     for (int chart : {low.HR, low.Power, low.Fitness}) EXPECT_GE(chart, SqueezedChartHeight);
-    // Lower than the squeezed charts need: the sizes still add up to the page.
-    const TStackSizes tiny = FitChartStack(h, true, true, true, 200);
-    EXPECT_EQ(tiny.Main + g + tiny.Lower, 200);
-    EXPECT_EQ(tiny.Power + g + tiny.Fitness, tiny.Inner);
+    // Lower than the least heights (4 * 72 + 3 * 4 = 300): every chart at its
+    // least height, the stack scrolls.
+    EXPECT_EQ(FitChartStack(h, true, true, true, 200), (TStackSizes{72, 224, 72, 148, 72, 72, 300}));
+}
+
+// Least heights of a profile with title and category bar (232 px: a plot area
+// of 120) and of lower charts with a plot area of 72 (84 px).
+TEST(ChartHeights, LeastHeightsOfTheChartsAndStoredHeightsScaledToThePage) {
+    const TChartMinima least{232, 84, 84, 84};
+    TChartHeights h;  // HR/Power/Fitness 100, inner 205, lower 310
+    // 600 px: the profile round(596 / 3) = 199, but at least 232; the lower
+    // container keeps its 310 (room 596 - 232 = 364), the inner 205 of its
+    // 306, the effectiveness chart 100 of 201.
+    EXPECT_EQ(FitChartStack(h, true, true, true, 600, least), (TStackSizes{286, 310, 101, 205, 101, 100, 600}));
+    // Heights stored on a large screen shrink in proportion: the lower
+    // container gets the 364 px left, 364 / 880 of the stored heights:
+    // inner round(560 * 0.4136) = 232, effectiveness round(250 * 0.4136) = 103.
+    TChartHeights large;
+    large.HR = 300;
+    large.Power = 300;
+    large.Fitness = 250;
+    large.Inner = 560;
+    large.Lower = 880;
+    EXPECT_EQ(FitChartStack(large, true, true, true, 600, least), (TStackSizes{232, 364, 128, 232, 125, 103, 600}));
+    // 360 px (a laptop page) cannot hold 232 + 3 * 84 + 3 * 4 = 496: the stack
+    // is 496 high and scrolls, whatever the stored heights.
+    for (const TChartHeights& stored : {h, large})
+        EXPECT_EQ(FitChartStack(stored, true, true, true, 360, least), (TStackSizes{232, 260, 84, 172, 84, 84, 496}));
+    // Only the profile: at least its own height.
+    EXPECT_EQ(FitChartStack(h, false, false, false, 200, least), (TStackSizes{232, 0, 0, 0, 0, 0, 232}));
+    // Profile and heart rate on 300 px: 232 + 4 + 84 = 320, scrolls.
+    EXPECT_EQ(FitChartStack(h, true, false, false, 300, least), (TStackSizes{232, 84, 84, 0, 0, 0, 320}));
 }

@@ -286,6 +286,70 @@ TEST(PowerSeries, NegativePowerIsZeroAndTheTrendClipsNegativeSums) {
                          {4, 55, plain.Color}});
 }
 
+// --- slopes --------------------------------------------------------------------
+
+// A run of untrusted slopes takes the slope between the trusted data sets on
+// either side when they lie more than 100 m apart; otherwise, and where a
+// side is missing, it repeats the last trusted slope (before any, the first
+// data set's).
+TEST(ChartSlopes, UntrustedRunsAreBridgedOrHeld) {
+    struct TSample {
+        double Km;
+        int Altitude;
+        double Slope;
+        bool Trusted;
+    };
+    const struct {
+        const char* Name;
+        std::vector<TSample> Samples;
+        std::vector<double> Expected;
+    } cases[] = {
+        // A stop at a top: three untrusted sets on the descent between the
+        // climb at 1.2 km (1921 m) and the descent at 2.0 km (1863 m):
+        // (1863 - 1921) m / 800 m = -7.25 %.
+        {"a descent after a stop at the top",
+         {{1.0, 1913, 5, true}, {1.2, 1921, 4, true}, {1.4, 1911, 99, false}, {1.6, 1892, 99, false},
+          {1.8, 1878, -99, false}, {2.0, 1863, -8, true}},
+         {5, 4, -7.25, -7.25, -7.25, -8}},
+        // Neighbours 125 m apart: (503 - 498) m / 125 m = 4 %.
+        {"one untrusted set 125 m wide", {{0, 500, 1, true}, {0.25, 498, -1, true}, {0.3125, 530, 3, false},
+                                          {0.375, 503, 2, true}}, {1, -1, 4, 2}},
+        {"neighbours 60 m apart hold", {{0, 500, 2, true}, {0.03, 501, 3, true}, {0.06, 503, 99, false},
+                                        {0.09, 500, -4, true}}, {2, 3, 3, -4}},
+        {"neighbours exactly 100 m apart hold", {{1.0, 600, 2, true}, {1.05, 602, 9, false},
+                                                 {1.1, 590, -1, true}}, {2, 2, -1}},
+        {"an untrusted start repeats the first set's slope", {{0, 400, 7, false}, {0.2, 410, 99, false},
+                                                              {0.4, 420, 5, true}}, {7, 7, 5}},
+        {"an untrusted end repeats the last trusted slope", {{0, 400, 3, true}, {0.2, 410, 99, false},
+                                                             {0.4, 380, -9, false}}, {3, 3, 3}},
+        // (420 - 400) / 400 m = 5 %, then (390 - 430) / 300 m = -13.33 %.
+        {"two runs, each between its own neighbours",
+         {{0, 400, 1, true}, {0.2, 410, 99, false}, {0.4, 420, 6, true}, {0.6, 430, 2, true},
+          {0.7, 425, 99, false}, {0.8, 400, 99, false}, {0.9, 390, -2, true}},
+         {1, 5, 6, 2, -40 / 3.0, -40 / 3.0, -2}},
+        {"no trusted slope at all", {{0, 400, -3, false}, {0.5, 450, 99, false}}, {-3, -3}},
+        {"no data set", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        THacBase::Sets sets;
+        for (const TSample& s : c.Samples) sets.push_back(Set(s.Km, s.Altitude, s.Slope, s.Trusted, 120, true));
+        const THacBase hac(std::move(sets));
+        const std::vector<double> slopes = ChartSlopes(hac);
+        ASSERT_EQ(slopes.size(), c.Expected.size());
+        for (size_t i = 0; i < slopes.size(); ++i) EXPECT_NEAR(slopes[i], c.Expected[i], 1e-9) << "data set " << i;
+        // The slope curves draw exactly these values, in the series colour.
+        TChartSet set;
+        BuildRefSeries(set, hac, TourInfo("Pass", "Tal", "Gipfel"), Biker(), {}, 200, 50, {});
+        const TChartSeries& curve = set.Series(ctMain, sr::SlopeRef);
+        ASSERT_EQ(curve.Points.size(), c.Expected.size());
+        for (size_t i = 0; i < slopes.size(); ++i) {
+            EXPECT_NEAR(curve.Points[i].Y, c.Expected[i], 1e-9) << "point " << i;
+            EXPECT_EQ(curve.Points[i].Color, curve.Color);
+        }
+    }
+}
+
 // --- whole slots -------------------------------------------------------------
 
 TEST(RefSeries, ProfileMarkersSlopeAndPowerPointByPoint) {
@@ -308,8 +372,9 @@ TEST(RefSeries, ProfileMarkersSlopeAndPowerPointByPoint) {
     const QColor purple(0x80, 0x00, 0xFF), brown(0x80, 0x40, 0x00), green(0x00, 0x80, 0x00);
     ExpectPoints(set.Series(ctMain, sr::Profile), {{0.0, 200, purple}, {0.1, 202, purple}, {0.2, 205, purple},
                                                    {0.3, 204, purple}});
-    // An untrusted slope repeats the last trusted one; slopes have no gaps.
-    ExpectPoints(set.Series(ctMain, sr::SlopeRef), {{0.0, 2, brown}, {0.1, 2, brown}, {0.2, 3, brown},
+    // An untrusted slope between trusted ones 200 m apart takes theirs:
+    // (205 - 200) m / 200 m = 2.5 %; slopes have no gaps.
+    ExpectPoints(set.Series(ctMain, sr::SlopeRef), {{0.0, 2, brown}, {0.1, 2.5, brown}, {0.2, 3, brown},
                                                     {0.3, -1, brown}});
     ExpectPoints(set.Series(ctPower, SlotRef), {{0.0, 80, green}, {0.1, 0, green}, {0.2, 110, green},
                                                 {0.3, 30, green}});

@@ -79,13 +79,31 @@ TEST(Evaluate, TheDemoTourHasOneHCClimbUpThePass) {
     EXPECT_EQ(c["startAltitude"].get<double>(), sets[start]["Altitude"].get<double>());
     EXPECT_EQ(c["endAltitude"].get<double>(), sets[end]["Altitude"].get<double>());
     EXPECT_EQ(c["length"].get<double>(), sets[end]["dDistance"].get<double>() - sets[start]["dDistance"].get<double>());
-    // The slope curve repeats the last trusted slope where one is not.
-    double last = sets[0]["dSlope"], sum = 0, steepest = 0;
-    for (int i = 0; i <= end; ++i) {
-        if (sets[i]["SlopeValid"].get<bool>()) last = sets[i]["dSlope"];
-        if (i < start) continue;
-        sum += last;
-        steepest = std::max(steepest, last);
+    // The slope curve: a run of untrusted slopes takes the slope between the
+    // trusted data sets around it when they lie more than 100 m apart, else
+    // it repeats the last trusted slope.
+    const auto trusted = [&](int i) { return sets[i]["SlopeValid"].get<bool>(); };
+    const auto at = [&](int i, const char* key) { return sets[i][key].get<double>(); };
+    std::vector<double> curve;
+    double last = at(0, "dSlope");
+    int before = -1;
+    for (int i = 0; i < static_cast<int>(sets.size()); ++i) {
+        if (trusted(i)) {
+            curve.push_back(last = at(i, "dSlope"));
+            before = i;
+            continue;
+        }
+        int after = i;
+        while (after < static_cast<int>(sets.size()) && !trusted(after)) ++after;
+        const double metres = after < static_cast<int>(sets.size()) && before >= 0
+                                  ? (at(after, "dDistance") - at(before, "dDistance")) * 1000
+                                  : 0;
+        curve.push_back(metres > 100.000001 ? (at(after, "Altitude") - at(before, "Altitude")) / metres * 100 : last);
+    }
+    double sum = 0, steepest = 0;
+    for (int i = start; i <= end; ++i) {
+        sum += curve[static_cast<size_t>(i)];
+        steepest = std::max(steepest, curve[static_cast<size_t>(i)]);
     }
     EXPECT_NEAR(c["averageSlope"].get<double>(), sum / (end - start + 1), 1e-12);
     EXPECT_EQ(c["maxSlope"].get<double>(), steepest);

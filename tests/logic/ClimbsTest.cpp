@@ -174,6 +174,38 @@ TEST(ZoomToNextClimb, CyclesThroughTheClimbsAndStartsAgainAfterTheLast) {
     EXPECT_EQ(none.Message.toStdString(), "Es konnte kein Anstieg\r\ngefunden werden!");
 }
 
+// The altitude axis shows the whole climb, 10 m beyond its highest and its
+// lowest point, also where the top lies above the end or a dip below the start.
+TEST(ZoomToNextClimb, TheAltitudeAxisShowsTheWholeClimb) {
+    const struct {
+        const char* Name;
+        std::vector<double> Slopes;
+        double Low, High;  // m, worked from the slopes over 0.125 km steps from 500 m
+    } cases[] = {
+        // Up 11 * 7.5 m to 582.5 m, one point down 25 m, level to the end at
+        // 557.5 m: the top lies 25 m above the end.
+        {"the top above the end", Runs({{12, 6}, {1, -20}, {3, 0}, {2, -3}, {4, 0}}), 500, 582.5},
+        // From 500 m one point down 37.5 m, then up 12 * 7.5 m to 552.5 m.
+        {"a dip below the start", Runs({{1, 6}, {1, -30}, {12, 6}, {2, -3}, {4, 0}}), 462.5, 552.5},
+        {"a plain climb: start and end", Runs({{12, 6}, {2, -3}, {4, 0}}), 500, 582.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TProfilePair t = Pair(Km(c.Slopes.size()), c.Slopes);
+        const TClimbZoom next = ZoomToNextClimb(t.Profile, t.Slope, -1);
+        ASSERT_TRUE(next.Found);
+        EXPECT_DOUBLE_EQ(next.KmMin, 0);
+        EXPECT_DOUBLE_EQ(next.AltitudeMin, c.Low - 10);
+        EXPECT_DOUBLE_EQ(next.AltitudeMax, c.High + 10);
+        // A click on the climb's label zooms alike.
+        const std::vector<TClimb> climbs = RateClimbsInView(t.Profile, t.Slope, 0, 3);
+        ASSERT_EQ(climbs.size(), 1u);
+        const TClimbZoom clicked = ZoomToClimb(climbs[0], t.Profile);
+        EXPECT_DOUBLE_EQ(clicked.AltitudeMin, c.Low - 10);
+        EXPECT_DOUBLE_EQ(clicked.AltitudeMax, c.High + 10);
+    }
+}
+
 TEST(ClickedClimb, ZoomsToItsKmAndAltitudesOrSaysItCannot) {
     const TProfilePair t = ThreeClimbs();
     TClimb c = RateClimbsInView(t.Profile, t.Slope, 0, 9).at(1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SectionTestTour.h"
+#include "app/charts/CurveMover.h"
 #include "app/slots/VisibleStatistics.h"
 
 using namespace sectiontest;
@@ -128,6 +129,32 @@ TEST(VisibleStatistics, AComparisonRowShowsItsDifferencesWithTheirSigns) {
     EXPECT_EQ(HintOf(shorter.Row, spDist), "Distanz (-0,25 km)");
     EXPECT_EQ(HintOf(shorter.Row, spRideTime), "Fahrzeit (-00:00:20 h)");
     EXPECT_EQ(HintOf(shorter.Row, spMaxHR), "Maximaler Puls (0,0 bpm)\r\nbei Kilometer: 7,00");
+}
+
+// A moved curve: the visible range follows the moved series, the highest
+// altitude stays the samples' own 120 m (data set 20), at the km where the
+// profile shows it.
+TEST(VisibleStatistics, AMovedCurveKeepsItsOwnMaximumAltitude) {
+    TSectionTours t;
+    MoveLinkedSeries(t.Set, SlotRef, 0, 500);
+    EXPECT_EQ(HintOf(Ref(t, 2.5, 5.0).Row, spUphill),
+              "Gesamthöhenmeter\r\nMaximale absolute Höhe: 120 hm bei Kilometer: 5,00");
+    // 1 km on and 30 m down: data sets 10 .. 20 now lie at 3.5 .. 6.0 km.
+    MoveLinkedSeries(t.Set, SlotRef, 1.0, -530);
+    const TSlotStatistics moved = Ref(t, 3.5, 6.0);
+    EXPECT_EQ(moved.Range, (TIndexRange{10, 20}));
+    EXPECT_EQ(HintOf(moved.Row, spUphill),
+              "Gesamthöhenmeter\r\nMaximale absolute Höhe: 120 hm bei Kilometer: 6,00");
+    // A comparison curve moved up 200 m: its row and the reference maxima it
+    // is compared with keep the samples' altitudes. It climbs 20 m in its
+    // data sets 10 .. 20, the reference 12 m in its data sets 6 .. 16.
+    MoveLinkedSeries(t.Set, SlotAdd1, 0, 200);
+    ASSERT_TRUE(Ref(t, 2.5, 5.0).Ok);
+    const TSlotStatistics add = Add1(t, 2.5, 5.0);
+    EXPECT_EQ(HintOf(add.Row, spUphill),
+              "Gesamthöhenmeter (+8 hm)\r\nMaximale absolute Höhe: 120 hm bei Kilometer: 5,00");
+    // The reference's highest there: 100 + 2 * 6 m (its curve, 30 m down, 82 m).
+    EXPECT_EQ(add.RefMaxima.Altitude.Value, 112);
 }
 
 TEST(VisibleStatistics, ARangeWithoutPointsFailsWithPlaceholders) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cmath>
 #include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
@@ -172,9 +173,25 @@ TEST_F(ChartWindowsTest, AdditionalInformationFollowsThePointer)
     const QStringList lines = Lines(window);
     ASSERT_GE(lines.size(), 7);
     EXPECT_EQ(lines[0], QStringLiteral("Alber A."));
-    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" km")) && lines[1].contains(QStringLiteral(" bpm @ ")))
-        << lines[1].toStdString();
+    // The heart rate of each tour's data set nearest the pointer's km (ties
+    // to the earlier one), read from the tours themselves; the comparison
+    // line shows its difference to the reference.
+    const double c = Plot(ctHR)->xAxis->pixelToCoord(far.x());
+    const auto nearest = [c](const THacBase& hac) {
+        size_t best = 0;
+        for (size_t i = 1; i < hac.size(); ++i)
+            if (std::abs(hac[i].dDistance - c) < std::abs(hac[best].dDistance - c))
+                best = i;
+        return hac[best];
+    };
+    const THacSet ref = nearest(w->Slots().Ref().HacBase), add = nearest(w->Slots().Add1().HacBase);
+    ASSERT_TRUE(ref.HRValid && add.HRValid) << "both curves are drawn there";
+    const QString km = QStringLiteral(" km");
+    EXPECT_EQ(lines[1], QStringLiteral("%1 bpm @ ").arg(ref.HeartRate) + QLocale().toString(ref.dDistance, 'f', 2) + km);
     EXPECT_EQ(lines[2], QStringLiteral("Berg B."));
+    const int diff = add.HeartRate - ref.HeartRate;
+    EXPECT_EQ(lines[3], (diff > 0 ? QStringLiteral("+") : QString()) + QString::number(diff) + QStringLiteral(" bpm @ ") +
+                            QLocale().toString(add.dDistance, 'f', 2) + km);
     EXPECT_EQ(lines.back().section(QLatin1Char('/'), 1).trimmed(),
               QLocale().toString(Plot(ctHR)->xAxis->pixelToCoord(far.x()), 'f', 2) + QStringLiteral(" km"));
     EXPECT_EQ(window->height(), window->Lines().back().Y + window->Lines().back().Advance + 4)

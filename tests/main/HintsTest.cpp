@@ -507,13 +507,15 @@ TEST_F(MainFormHints, CategoryBarDescribesTheClimbUnderThePointer)
     EXPECT_TRUE(shown.Text.contains(QStringLiteral("Start:~ ~Z07~P0090") + FixedText(climb.StartX, 2) +
                                     QStringLiteral(" km, ") + FixedText(climb.StartY, 0) + QStringLiteral(" hm")))
         << shown.Text.toStdString();
-    // The top of the pass, not the end of the climb.
+    // The top of the pass. The stop up there leaves the first slopes of the
+    // descent untrusted; bridged, they fall, and the climb ends on the top
+    // instead of running on down the other side.
     const auto& points = set.Series(ctMain, sr::Profile).Points;
     size_t top = static_cast<size_t>(climb.StartIndex);
     for (size_t i = top; i <= static_cast<size_t>(climb.EndIndex); ++i)
         if (points[i].Y > points[top].Y)
             top = i;
-    EXPECT_GT(points[top].Y, climb.EndY);
+    EXPECT_EQ(static_cast<int>(top), climb.EndIndex);
     EXPECT_TRUE(shown.Text.contains(QStringLiteral("Höchster Punkt:~ ~Z07~P0090") + FixedText(points[top].X, 2) +
                                     QStringLiteral(" km, ") + FixedText(points[top].Y, 0) + QStringLiteral(" hm")));
     EXPECT_EQ(shown.Text.contains(QStringLiteral("Details zum Anstieg")), bar->DetailBandDrawn());

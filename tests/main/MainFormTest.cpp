@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <csignal>
 #include <QStatusTipEvent>
 #include <QToolButton>
@@ -375,6 +377,50 @@ TEST_F(MainFormTest, FirstLoadColoursTheHeartRatesByTheStoredRiderZones)
 // At laptop sizes every shown chart stays usable and nothing overlaps: each
 // chart keeps a usable height inside the page, the profile its share, every
 // axis title fits its chart, and the rider panels stand side by side.
+namespace {
+
+// Every shown chart keeps a usable plot area (the profile 120 px below its
+// title and category bar, the lower charts 72 px); what the page cannot hold
+// scrolls. Returns whether the stack scrolls.
+bool ExpectUsableChartStack(TfrmMain& w)
+{
+    const QScrollArea* scroll = w.Charts()->findChild<QScrollArea*>("sbCharts");
+    EXPECT_TRUE(scroll);
+    if (!scroll)
+        return false;
+    const QWidget* stack = scroll->widget();
+    const int page = scroll->viewport()->height();
+    int charts = 0;
+    for (TChartId c : {ctMain, ctHR, ctPower, ctFitness}) {
+        QCustomPlot* chart = w.Charts()->Chart(c);
+        EXPECT_TRUE(chart->isVisible()) << c;
+        const QRect r(chart->mapTo(stack, QPoint(0, 0)), chart->size());
+        EXPECT_TRUE(stack->rect().contains(r)) << c << " lies outside the stack";
+        const QRect plot = chart->axisRect()->rect();
+        EXPECT_GE(plot.height(), c == ctMain ? ProfilePlotHeight : SqueezedChartHeight) << c;
+        EXPECT_LE(plot.bottom(), chart->height()) << c << " plot area cut at the bottom";
+        // The title is centred on the plot area and may use the smaller margin.
+        const QCPAxis* axis = chart->yAxis;
+        const QMargins m = chart->axisRect()->margins();
+        EXPECT_LE(QFontMetrics(axis->labelFont()).horizontalAdvance(axis->label()),
+                  plot.height() + 2 * std::min(m.top(), m.bottom()))
+            << c << " axis title cut";
+        charts += chart->height();
+    }
+    if (const TClimbCategoryBar* bar = w.ClimbBar(); bar && bar->IsShown())
+        EXPECT_LT(bar->BarRect().bottom(), w.Charts()->Chart(ctMain)->axisRect()->rect().top())
+            << "the category bar lies above the profile's plot area";
+    const int needed = charts + 3 * ChartSplitterHeight;
+    const bool scrolls = needed > page;
+    EXPECT_EQ(w.Charts()->StackScrolls(), scrolls) << needed << " px of charts on a page of " << page;
+    EXPECT_EQ(stack->height(), std::max(needed, page));
+    // The profile keeps at least a third of the page.
+    EXPECT_GE(w.Charts()->Chart(ctMain)->height(), (page - 3 * ChartSplitterHeight) / 3);
+    return scrolls;
+}
+
+}  // namespace
+
 TEST_F(MainFormTest, LayoutAtLaptopSizes)
 {
     const QString demo = QStringLiteral(ROVANTA_SOURCE_DIR "/src/resources/demo/Alpenpass.tur");
@@ -390,24 +436,7 @@ TEST_F(MainFormTest, LayoutAtLaptopSizes)
         w->Pages()->setCurrentIndex(1);
         Shot(*w, QStringLiteral("layout-%1-charts.png").arg(size.width()), size);
         ASSERT_EQ(w->size(), size);
-        const QRect page = w->Charts()->rect();
-        int lowerTotal = 0;
-        for (TChartId c : {ctMain, ctHR, ctPower, ctFitness}) {
-            QCustomPlot* chart = w->Charts()->Chart(c);
-            ASSERT_TRUE(chart->isVisible()) << c;
-            const QRect r(chart->mapTo(w->Charts(), QPoint(0, 0)), chart->size());
-            EXPECT_TRUE(page.contains(r)) << c << " lies outside the page";
-            EXPECT_GE(chart->height(), SqueezedChartHeight) << c;
-            // The title is centred on the plot area and may use the smaller margin.
-            const QCPAxis* axis = chart->yAxis;
-            const QMargins m = chart->axisRect()->margins();
-            EXPECT_LE(QFontMetrics(axis->labelFont()).horizontalAdvance(axis->label()),
-                      chart->axisRect()->height() + 2 * std::min(m.top(), m.bottom()))
-                << c << " axis title cut";
-            if (c != ctMain)
-                lowerTotal += chart->height();
-        }
-        EXPECT_GE(w->Charts()->Chart(ctMain)->height(), (w->Charts()->height() - 3 * ChartSplitterHeight) / 3);
+        ExpectUsableChartStack(*w);
         // The rider panels do not overlap and stay inside the window.
         QRect previous;
         for (const shell::TRiderPanel& r : w->WhatIf()->Riders) {
@@ -419,6 +448,46 @@ TEST_F(MainFormTest, LayoutAtLaptopSizes)
         }
         w->Pages()->setCurrentIndex(0);
         Shot(*w, QStringLiteral("layout-%1-info.png").arg(size.width()), size);
+    }
+    // A large window holds every chart without scrolling.
+    w->Pages()->setCurrentIndex(1);
+    Shot(*w, QStringLiteral("layout-1920-charts.png"), QSize(1920, 1080));
+    EXPECT_FALSE(ExpectUsableChartStack(*w));
+}
+
+// Four charts and the category bar at 1024 x 700, with the stored heights of
+// a fresh start and with heights stored on a large screen: the charts keep
+// their plot areas, the stack scrolls, and its end can be scrolled into view.
+TEST_F(MainFormTest, ChartStackWithCategoryBarAtLaptopSize)
+{
+    const QString demo = QStringLiteral(ROVANTA_SOURCE_DIR "/src/resources/demo/Alpenpass.tur");
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large ? "large stored heights" : "fresh heights");
+        if (large)
+            WriteIni("[CHARTSHEIGHT]\nMain=640\nHR=300\nPower=300\nFitness=250\npnCtL0Height=880\npnCtL1Height=560\n");
+        auto w = Start({demo});
+        ASSERT_EQ(w->Slots().LoadState, 10);
+        for (TCmd c : {TCmd::ShowHR, TCmd::ShowPower, TCmd::ShowFitness, TCmd::Cat})
+            w->Actions()[c]->setChecked(true);
+        w->Pages()->setCurrentIndex(1);
+        QApplication::processEvents();
+        const TChartHeights stored = w->Charts()->Heights();
+        const QString name = large ? QStringLiteral("layout-1024-bar-large-heights") : QStringLiteral("layout-1024-bar");
+        Shot(*w, name + QStringLiteral(".png"), QSize(1024, 700));
+        ASSERT_TRUE(w->ClimbBar()->IsShown());
+        EXPECT_FALSE(w->ClimbBar()->Climbs().empty()) << "the pass has its climbs";
+        EXPECT_TRUE(ExpectUsableChartStack(*w)) << "1024 x 700 cannot hold four charts and the bar";
+        // The stack is fitted to the page; the stored heights stay the user's.
+        EXPECT_EQ(w->Charts()->Heights(), stored);
+
+        // Scrolled to the end: the effectiveness chart lies in view.
+        QScrollArea* scroll = w->Charts()->findChild<QScrollArea*>("sbCharts");
+        ASSERT_TRUE(scroll);
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        Shot(*w, name + QStringLiteral("-scrolled.png"), QSize(1024, 700));
+        const QCustomPlot* fitness = w->Charts()->Chart(ctFitness);
+        const QRect shown(fitness->mapTo(scroll->viewport(), QPoint(0, 0)), fitness->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(shown));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -60,11 +61,15 @@ protected:
         tour.Markers = {{1000, "Br\xfc" "cke;1"}, {2500, "Kirche;2"}};
         return Write(QStringLiteral("Markiert.tur"), tour);
     }
-    QString Synthetic(const QString& name, int samples, unsigned seed, const std::string& rider)
+    // A synthetic ride; HeartRate, when given, is every record's heart rate.
+    QString Synthetic(const QString& name, int samples, unsigned seed, const std::string& rider, int heartRate = 0)
     {
         turgen::TurFileSpec tour = turgen::MakeSyntheticTour(samples, seed);
         tour.TourName = name.toStdString();
         tour.LastName = rider;
+        if (heartRate > 0)
+            for (turgen::TurRecord& r : tour.Records)
+                r.HeartRate = static_cast<uint8_t>(heartRate);
         return Write(name + QStringLiteral(".tur"), tour);
     }
     void Start(const QStringList& params)
@@ -106,14 +111,26 @@ protected:
     }
 };
 
+// "00:45:20 h" in seconds.
+int Seconds(const QString& time)
+{
+    const QStringList parts = time.section(u' ', 0, 0).split(u':');
+    return parts.size() == 3 ? parts[0].toInt() * 3600 + parts[1].toInt() * 60 + parts[2].toInt() : -1;
+}
+
+// The leading number of a panel text ("1.234 kJ", "187 W").
+double Number(const QString& text) { return QLocale().toDouble(text.section(u' ', 0, 0)); }
+
 }  // namespace
 
 // The rows follow every zoom: the distance of each tour's data sets within
 // the range, the comparison tours' differences in their hints.
 TEST_F(StatisticsWindowTest, ThreeToursZoomedFillAllThreeRows)
 {
-    Start({Synthetic("A-Runde", 400, 1, "Alber"), Synthetic("B-Runde", 380, 2, "Berg"),
-           Synthetic("C-Runde", 420, 3, "Corda")});
+    // Every record of a tour with the same heart rate: 130, 140, 150 bpm.
+    const int heartRates[3] = {130, 140, 150};
+    Start({Synthetic("A-Runde", 400, 1, "Alber", heartRates[0]), Synthetic("B-Runde", 380, 2, "Berg", heartRates[1]),
+           Synthetic("C-Runde", 420, 3, "Corda", heartRates[2])});
     ASSERT_EQ(W->Slots().LoadState, 30);
     Zoom(5, 20);
     std::array<double, 3> km{};
@@ -129,9 +146,15 @@ TEST_F(StatisticsWindowTest, ThreeToursZoomedFillAllThreeRows)
         }
         km[s] = last - first;
         EXPECT_EQ(Panel(s, shell::spDist), QLocale().toString(km[s], 'f', 2) + " km") << s;
-        EXPECT_TRUE(Panel(s, shell::spAveHR).endsWith(" bpm")) << s;
-        EXPECT_NE(Panel(s, shell::spAveHR), "--- bpm") << "the refilter ran for slot " << s;
-        EXPECT_TRUE(W->WhatIf()->Riders[s].lbEnergy->text().endsWith(" kJ"));
+        EXPECT_EQ(Panel(s, shell::spAveHR), QStringLiteral("%1 bpm").arg(heartRates[s])) << "the refilter ran for slot " << s;
+        // The energy of the range: its average power over its ride time at
+        // 23 % (the average power shown to the watt: 0.5 W * t / 230 of slack).
+        const int t = Seconds(Panel(s, shell::spRideTime));
+        ASSERT_GT(t, 0) << Panel(s, shell::spRideTime).toStdString();
+        const double energy = Number(Panel(s, shell::spAvePower)) * t / 0.23 / 1000;
+        const QString shown = W->WhatIf()->Riders[s].lbEnergy->text();
+        ASSERT_TRUE(shown.endsWith(" kJ")) << shown.toStdString();
+        EXPECT_NEAR(Number(shown), energy, 0.5 * t / 230 + 0.5) << s;
     }
     for (int s : {1, 2}) {
         const double delta = km[s] - km[0];
@@ -139,7 +162,13 @@ TEST_F(StatisticsWindowTest, ThreeToursZoomedFillAllThreeRows)
         EXPECT_EQ(Hint(s, shell::spDist), "Distanz (" + sign + QLocale().toString(std::abs(delta), 'f', 2) + " km)");
         EXPECT_TRUE(Hint(s, shell::spMaxHR).contains("\nbei Kilometer: ")) << Hint(s, shell::spMaxHR).toStdString();
     }
-    EXPECT_TRUE(W->Actions().stZoom->text().endsWith(" %"));
+    // The share of the reference's data sets in view, counted in the tour.
+    const THacBase& ref = W->Slots().Ref().HacBase;
+    const auto inView = std::count_if(ref.begin(), ref.end(),
+                                      [](const THacSet& set) { return set.dDistance >= 5 && set.dDistance <= 20; });
+    EXPECT_EQ(W->Actions().stZoom->text(),
+              QLocale().toString(100.0 * static_cast<double>(inView) / static_cast<double>(ref.size()), 'f', 0) + " %");
+    EXPECT_EQ(W->Actions().stZoom->toolTip(), QString::fromUtf8("sichtbarer Anteil der Fahrzeit"));
     EXPECT_TRUE(Hint(0, shell::spMaxPower).startsWith("Maximale Leistung bei Kilometer: "));
     // Comparison rider 1 weighs 10 kg more: its powers, its power curve and
     // its row follow; the reference stays as it was.
@@ -283,7 +312,10 @@ TEST_F(StatisticsWindowTest, TheRideTimeChangeIsClippedAndComesBack)
     strip->sedTimeChange->setValue(50);
     Settle();
     EXPECT_EQ(strip->lbHdTimeChange->text(), " spart");
-    EXPECT_TRUE(strip->lbTimeChange->text().endsWith(" W"));
+    // Every data set rides at 10 m/s on the flat with 85 kg: 244.0125 W of air
+    // and 42.52635 W of rolling, 286.53885 W. The work of 3980 s spread over
+    // 50 min more, 6980 s, saves 286.53885 * 3000 / 6980 = 123.15 W.
+    EXPECT_EQ(strip->lbTimeChange->text(), "123,2 W");
     Zoom(0, 8);
     EXPECT_EQ(strip->sedTimeChange->value(), 13);
     EXPECT_EQ(strip->sedTimeChange->maximum(), 13);

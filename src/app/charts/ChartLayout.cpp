@@ -42,28 +42,30 @@ TChartHeights ResetChartHeightsValues(int currentMainHeight) {
     return h;
 }
 
-TStackSizes FitChartStack(const TChartHeights& h, bool hr, bool power, bool fitness, int total) {
+TStackSizes FitChartStack(const TChartHeights& h, bool hr, bool power, bool fitness, int page,
+                          const TChartMinima& least) {
     TStackSizes out;
     const bool inner = power || fitness;
     const bool lower = inner || hr;
     const int gap = ChartSplitterHeight;
     // Least heights of the containers when every chart in them is squeezed.
-    const int innerMin = power && fitness ? 2 * SqueezedChartHeight + gap : SqueezedChartHeight;
-    const int lowerMin = hr && inner ? SqueezedChartHeight + gap + innerMin : inner ? innerMin : SqueezedChartHeight;
+    const int innerMin = power && fitness ? least.Power + gap + least.Fitness : power ? least.Power : least.Fitness;
+    const int lowerMin = hr && inner ? least.HR + gap + innerMin : inner ? innerMin : least.HR;
     if (!lower) {
-        out.Main = total;
+        out.Main = out.Stack = std::max(page, least.Main);
         return out;
     }
+    const int total = std::max(page, least.Main + gap + lowerMin);
+    out.Stack = total;
     // The profile keeps its share; the rest goes to the lower charts as far
     // as they want it, and what they give up is shared in proportion.
-    const int profileMin = std::max(SqueezedChartHeight,
-                                    static_cast<int>(std::lround(ProfileShare * std::max(0, total - gap))));
+    const int profileMin =
+        std::max(least.Main, static_cast<int>(std::lround(ProfileShare * std::max(0, total - gap))));
     Split(total, h.Lower, profileMin, lowerMin, out.Main, out.Lower);
     const double scale = h.Lower > 0 ? std::min(1.0, double(out.Lower) / h.Lower) : 1.0;
     int innerHeight = out.Lower;
     if (hr && inner) {
-        Split(out.Lower, static_cast<int>(std::lround(h.Inner * scale)), SqueezedChartHeight, innerMin, out.HR,
-              innerHeight);
+        Split(out.Lower, static_cast<int>(std::lround(h.Inner * scale)), least.HR, innerMin, out.HR, innerHeight);
     } else if (hr) {
         out.HR = out.Lower;
         innerHeight = 0;
@@ -71,8 +73,8 @@ TStackSizes FitChartStack(const TChartHeights& h, bool hr, bool power, bool fitn
     if (inner) {
         out.Inner = innerHeight;
         if (power && fitness)
-            Split(innerHeight, static_cast<int>(std::lround(h.Fitness * scale)), SqueezedChartHeight,
-                  SqueezedChartHeight, out.Power, out.Fitness);
+            Split(innerHeight, static_cast<int>(std::lround(h.Fitness * scale)), least.Power, least.Fitness,
+                  out.Power, out.Fitness);
         else if (power)
             out.Power = innerHeight;
         else

@@ -13,6 +13,14 @@ constexpr int TrendHalfWindow = 40;
 // over the inner 2 * 5 + 1.
 constexpr int FitCheckHalf = 8;
 constexpr int FitSumHalf = 5;
+// Trusted data sets at least this far apart (m) bridge the untrusted slopes
+// between them. Closer ones say little: a stop at a hill top leaves its
+// neighbours 20 s apart, but at 1 s a few metres of altitude noise would
+// make a steep slope.
+constexpr double MinBridgeMetres = 100;
+// Distances count whole 10 m; exactly 100 m must not become more by the
+// rounding of the km values.
+constexpr double MetreTolerance = 1e-6;
 
 QString TourText(const std::string& bytes) { return QString::fromStdString(Win1252ToUtf8(bytes)); }
 
@@ -35,7 +43,7 @@ void FillProfileMarkersSlope(TChartSet& set, int slot, const THacBase& hac, cons
     const int n = hac.Length();
     profile.Points.reserve(static_cast<size_t>(n));
     slope.Points.reserve(static_cast<size_t>(n));
-    double lastSlope = n > 0 ? hac[0].dSlope : 0;
+    const std::vector<double> slopes = ChartSlopes(hac);
     // The marker points in km order, as the rows of the marker list: the
     // start, the markers, the finish.
     if (n > 0) markers.Add(hac[0].dDistance, hac[0].Altitude, markers.Color, TourText(tour.StartPlace));
@@ -44,8 +52,7 @@ void FillProfileMarkersSlope(TChartSet& set, int slot, const THacBase& hac, cons
         profile.Add(s.dDistance, s.Altitude, profile.Color);
         if (!s.MarkerText.empty())
             markers.Add(s.dMarkerDistance, s.dMarkerAltitude, markers.Color, MarkerLabel(s.MarkerText));
-        if (s.SlopeValid) lastSlope = s.dSlope;
-        slope.Add(s.dDistance, lastSlope, slope.Color);
+        slope.Add(s.dDistance, slopes[static_cast<size_t>(i)], slope.Color);
     }
     if (n > 0) {
         const THacSet& last = hac[static_cast<size_t>(n - 1)];
@@ -108,6 +115,36 @@ bool FillHeartRate(const THacBase& hac, const QColor& bg, TChartSeries& target, 
 }
 
 }  // namespace
+
+std::vector<double> ChartSlopes(const THacBase& hac) {
+    const int n = hac.Length();
+    std::vector<double> slopes(static_cast<size_t>(std::max(n, 0)));
+    const auto at = [&](int i) -> const THacSet& { return hac[static_cast<size_t>(i)]; };
+    double last = n > 0 ? at(0).dSlope : 0;
+    int lastTrusted = -1;
+    for (int i = 0; i < n;) {
+        if (at(i).SlopeValid) {
+            last = slopes[static_cast<size_t>(i)] = at(i).dSlope;
+            lastTrusted = i++;
+            continue;
+        }
+        int next = i;
+        while (next < n && !at(next).SlopeValid) ++next;
+        // A stop at a summit makes the first slopes of the descent untrusted;
+        // repeating the climb's last slope there would draw a descent as
+        // uphill and let a climb run on past its top.
+        double value = last;
+        if (lastTrusted >= 0 && next < n) {
+            const THacSet& a = at(lastTrusted);
+            const THacSet& b = at(next);
+            const double metres = (b.dDistance - a.dDistance) * 1000;
+            if (metres > MinBridgeMetres + MetreTolerance) value = (b.Altitude - a.Altitude) / metres * 100;
+        }
+        std::fill(slopes.begin() + i, slopes.begin() + next, value);
+        i = next;
+    }
+    return slopes;
+}
 
 THRZones DefaultHRZones() { return THRZones{{0, 141}, {142, 156}, {157, 170}, {171, 180}, {181, 200}}; }
 

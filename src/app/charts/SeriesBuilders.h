@@ -2,6 +2,7 @@
 // Builds the series of the four main charts from a slot's samples. No widgets:
 // everything here fills TChartSeries lists and is tested as data.
 #include <optional>
+#include <vector>
 
 #include "app/charts/ChartSeries.h"
 #include "calc/ConvertFuncs.h"
@@ -96,6 +97,13 @@ TSlotSeriesResult RefillRefHeartRate(TChartSet& Set, const THacBase& HacBase, co
 // (nullopt for trend lines, which have no title rules).
 std::optional<bool> FillComparisonHRPower(TChartSet& Set, int Slot, const THacBase& HacBase,
                                           const TChartSeriesOptions& Options);
+
+// The slope of every data set as the slope curves show it (and the climb
+// search reads it): a trusted slope as it is; a run of untrusted ones takes
+// the slope between the trusted data sets on either side when they lie more
+// than 100 m apart, else (and at either end of the tour) repeats the last
+// trusted slope, or the first data set's slope before any.
+std::vector<double> ChartSlopes(const THacBase& HacBase);
 
 // Single builders; each clears its target first.
 // Zone-coloured heart rate of the reference tour; returns any-drawn.

@@ -313,7 +313,7 @@ TMainActions CreateMainActions(QMainWindow* w)
     A.tbrChart->addSeparator();
     A.stZoom = new QLabel(QStringLiteral("---,- %"), A.tbrChart);
     A.stZoom->setObjectName(QStringLiteral("stZoom"));
-    A.stZoom->setToolTip(QStringLiteral("sichtbarer Anteil der Tour"));
+    A.stZoom->setToolTip(QStringLiteral("sichtbarer Anteil der Fahrzeit"));
     A.stZoom->setFrameShape(QFrame::StyledPanel);
     // Its size stays, so a new share repaints the label alone.
     A.stZoom->setFixedSize(70, A.stZoom->sizeHint().height());

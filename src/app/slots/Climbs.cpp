@@ -39,11 +39,15 @@ TClimbZoom ZoomTo(const TChartSeries& profile, int start, int end) {
     z.Found = true;
     z.KmMin = X(profile, start);
     z.KmMax = X(profile, end);
-    // A merged climb may end lower than it started; the axis still needs
-    // its lower bound first.
-    const double a = Y(profile, start) - 10, b = Y(profile, end) + 10;
-    z.AltitudeMin = std::min(a, b);
-    z.AltitudeMax = std::max(a, b);
+    // The whole climb stays in view: its top may lie above its end (a merged
+    // climb, a dip before the end), a dip after its start below the start.
+    double low = Y(profile, start), high = low;
+    for (int i = std::min(start, end); i <= std::max(start, end); ++i) {
+        low = std::min(low, Y(profile, i));
+        high = std::max(high, Y(profile, i));
+    }
+    z.AltitudeMin = low - 10;
+    z.AltitudeMax = high + 10;
     return z;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 // Climbs of a tour and their mountain categories. Climbs are searched on the
 // chart series, not on the samples: the slopes are the y values of a slope
-// series (a sample without a valid slope repeats the last valid one), the
-// altitudes those of the profile series, the x values (km with the slot's
-// shift) those of both, which are equal point for point. The operations take
-// the pair of series and work for any slot; the main window rates the
-// reference tour.
+// series (ChartSlopes: untrusted slopes bridged or held), the altitudes
+// those of the profile series, the x values (km with the slot's shift) those
+// of both, which are equal point for point. The operations take the pair of
+// series and work for any slot; the main window rates the reference tour.
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -95,8 +94,8 @@ struct TClimbZoom {
 inline const QString CannotZoomToClimbText = QStringLiteral("Kann auf gewählten Anstieg nicht zoomen!");
 inline const QString NoClimbFoundText = QStringLiteral("Es konnte kein Anstieg\r\ngefunden werden!");
 
-// A click on a climb's label: start .. end km, start altitude - 10 .. end
-// altitude + 10 m from the profile series.
+// A click on a climb's label: start .. end km, and from the profile series
+// the climb's lowest altitude - 10 .. its highest + 10 m.
 TClimbZoom ZoomToClimb(const TClimb& Climb, const TChartSeries& Profile);
 // "->Anstieg": the next merged climb after the last visible point of the
 // slope series; after the last climb the first one follows again.

@@ -45,10 +45,18 @@ TSeriesMaximum SeriesMaximum(const TChartSeries& series, TIndexRange range) {
     return max;
 }
 
-TSectionMaxima SlotMaxima(const TChartSet& set, int slot, TIndexRange range) {
+TSectionMaxima SlotMaxima(const TChartSet& set, int slot, TIndexRange range, const THacBase& hac) {
+    TSeriesMaximum altitude;
+    const TChartSeries& profile = set.Series(ctMain, sr::ProfileOf(slot));
+    if (!range.Empty()) {
+        const int last = std::min({range.Last, static_cast<int>(profile.Points.size()) - 1, hac.Length() - 1});
+        for (int i = range.First; i <= last; ++i) {
+            const double y = hac[static_cast<size_t>(i)].Altitude;
+            if (y > altitude.Value) altitude = {y, profile.Points[static_cast<size_t>(i)].X};
+        }
+    }
     return {SeriesMaximum(set.Series(ctHR, slot), range), SeriesMaximum(set.Series(ctPower, slot), range),
-            SeriesMaximum(set.Series(ctMain, sr::SlopeOf(slot)), range),
-            SeriesMaximum(set.Series(ctMain, sr::ProfileOf(slot)), range)};
+            SeriesMaximum(set.Series(ctMain, sr::SlopeOf(slot)), range), altitude};
 }
 
 QString NoRefPointsText(int slot) {
@@ -73,14 +81,14 @@ TSlotStatistics VisibleStatistics(TTourSlot& slot, int index, const TTourSlot& r
         CalculateNetUphillAltDiff(slot.VisibleHacBase, slot.VisibleTourInfo, 3);
         CalculateSlopes(slot.VisibleHacBase, slot.VisibleTourInfo);
 
-        result.Maxima = SlotMaxima(set, index, result.Range);
+        result.Maxima = SlotMaxima(set, index, result.Range, slot.HacBase);
         if (index == SlotRef) {
             result.Row = RefRowTexts(slot.VisibleTourInfo, result.Maxima, locale);
             result.Share = ShareText(result.Range.Count(), static_cast<int>(profile.Points.size()), locale);
         } else {
             const TIndexRange refRange = VisiblePoints(set.Series(ctMain, sr::Profile), kmLower, kmUpper);
             if (refRange.Empty()) throw ERovanta(NoRefPointsText(index).toStdString());
-            result.RefMaxima = SlotMaxima(set, SlotRef, refRange);
+            result.RefMaxima = SlotMaxima(set, SlotRef, refRange, ref.HacBase);
             result.Row = AddRowTexts(slot.VisibleTourInfo, result.Maxima, ref.VisibleTourInfo, result.RefMaxima,
                                      locale);
         }

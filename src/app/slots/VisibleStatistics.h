@@ -26,8 +26,10 @@ TSectionCopy CopySection(const TTourSlot& Slot, TIndexRange Range, uint8_t RecMo
 // The largest y of Series over the points of Range (points beyond the
 // series are skipped): start 0, a strictly greater value replaces it.
 TSeriesMaximum SeriesMaximum(const TChartSeries& Series, TIndexRange Range);
-// Heart rate, power, slope and altitude of a slot over Range.
-TSectionMaxima SlotMaxima(const TChartSet& Set, int Slot, TIndexRange Range);
+// Heart rate, power and slope of a slot over Range from its series; the
+// altitude from its samples HacBase, since a vertical move of the curves
+// shifts only the profile series, at the km where the profile shows it.
+TSectionMaxima SlotMaxima(const TChartSet& Set, int Slot, TIndexRange Range, const THacBase& HacBase);
 
 inline const QString NoVisibleRangeText = QStringLiteral("keinen Darstellungsbereich gefunden");
 // A comparison tour is compared with the reference's visible range.

@@ -95,9 +95,18 @@ QRect TClimbCategoryBar::MainBand() const {
     return QRect(r.left(), r.top(), r.width(), MainBandHeight);
 }
 
+// The detail band keeps to the plot area's columns: a climb that reaches
+// beyond the shown km range must not draw over the axes or to the window's
+// edge.
 QRect TClimbCategoryBar::SlopeBand() const {
+    const QRect plot = plot_->axisRect()->rect();
+    return QRect(plot.left(), outerRect().top() + MainBandHeight, plot.width(),
+                 withSlopeBand_ ? SlopeBandHeight : 0);
+}
+
+QRect TClimbCategoryBar::BarRect() const {
     const QRect r = outerRect();
-    return QRect(r.left(), r.top() + MainBandHeight, r.width(), withSlopeBand_ ? SlopeBandHeight : 0);
+    return QRect(r.left(), r.top(), r.width(), MainBandHeight + SlopeBand().height());
 }
 
 bool TClimbCategoryBar::NeedsDetailBand() const {
@@ -129,11 +138,27 @@ void TClimbCategoryBar::Repaint() {
 void TClimbCategoryBar::LayoutLabels() {
     const QFontMetrics fm(LabelFont());
     for (TClimb& c : climbs_) {
-        const int end = static_cast<int>(std::lround(plot_->xAxis->coordToPixel(c.EndX)));
+        const int end = EndPixel(c);
+        if (!LabelShown(end)) {
+            c.LabelLeft = c.LabelRight = 0;  // hit nowhere
+            continue;
+        }
         const TLabelRange range = LabelHitRange(end, LabelWidth(ClimbLabelLines(c), fm));
         c.LabelLeft = range.Left;
         c.LabelRight = range.Right;
     }
+}
+
+int TClimbCategoryBar::EndPixel(const TClimb& c) const {
+    return static_cast<int>(std::lround(plot_->xAxis->coordToPixel(c.EndX)));
+}
+
+// Only a climb that ends in the shown range gets its icon and label, centred
+// on its end; at the range's edge (a zoom onto the climb) they reach into the
+// chart's side margin by half their width, never farther.
+bool TClimbCategoryBar::LabelShown(int endPixel) const {
+    const QRect plot = plot_->axisRect()->rect();
+    return endPixel >= plot.left() && endPixel <= plot.left() + plot.width();
 }
 
 void TClimbCategoryBar::draw(QCPPainter* painter) {
@@ -144,7 +169,7 @@ void TClimbCategoryBar::draw(QCPPainter* painter) {
     const double half = plot_->viewport().width() / 2.0;
     for (const TClimb& c : climbs_) {
         detailBandDrawn_ = false;
-        DrawClimb(painter, c);
+        if (LabelShown(EndPixel(c))) DrawClimb(painter, c);
         const double span = plot_->xAxis->coordToPixel(c.EndX) - plot_->xAxis->coordToPixel(c.StartX);
         if (withSlopeBand_ && span > half) {
             DrawDetailBand(painter, c);
@@ -161,7 +186,7 @@ void TClimbCategoryBar::DrawClimb(QCPPainter* painter, const TClimb& c) {
     const QFontMetrics fm(font);
     const QStringList lines = ClimbLabelLines(c);
     const int width = LabelWidth(lines, fm);
-    const int end = static_cast<int>(std::lround(plot_->xAxis->coordToPixel(c.EndX)));
+    const int end = EndPixel(c);
     const TClimbLabelLayout l = LayoutClimbLabel(end, width, fm.height(), MainBand());
 
     if (l.DotTo.y() > l.DotFrom.y()) {
@@ -194,7 +219,13 @@ void TClimbCategoryBar::DrawDetailBand(QCPPainter* painter, const TClimb& c) {
 
     painter->save();
     painter->setAntialiasing(false);
+    // The steps keep to the plot area's columns; the texts at the band's
+    // start, end and step boundaries stand where these lie in view, and may
+    // reach into the chart's side margins.
     const QRect rect = SlopeBand();
+    const QRect outer = BarRect();
+    const auto inView = [&](int x) { return x >= rect.left() && x <= rect.left() + rect.width(); };
+    painter->setClipRect(rect);
     const QFont small = BarFont(6, false);
     const QFont large = BarFont(7, false);
     const QFontMetrics fm(small);
@@ -223,25 +254,26 @@ void TClimbCategoryBar::DrawDetailBand(QCPPainter* painter, const TClimb& c) {
         }
     }
 
+    painter->setClipping(false);
     painter->setPen(DetailText);
     int lastRight = INT_MIN;
     for (const TDetailBoundary& b : band->Boundaries) {
         const int w = fm.horizontalAdvance(b.Label);
-        const int left = px(b.Km) - w / 2;
-        if (left <= lastRight + 2) continue;  // no label over its neighbour
+        const int at = px(b.Km), left = at - w / 2;
+        if (!inView(at) || left <= lastRight + 2) continue;  // no label over its neighbour
         painter->drawText(QRect(left, labelsTop, w + 1, fm.height()), Qt::AlignCenter, b.Label);
         lastRight = left + w;
     }
     const int end = px(c.EndX);
     const int nameWidth = fm.horizontalAdvance(band->StepName);
-    if (end + TextGap + nameWidth <= rect.right() && end + TextGap > lastRight)
+    if (inView(end) && end + TextGap + nameWidth <= outer.right() && end + TextGap > lastRight)
         painter->drawText(QRect(end + TextGap, labelsTop, nameWidth + 1, fm.height()), Qt::AlignLeft, band->StepName);
 
     // The start and the legend of the average row, where there is room.
     const int start = px(c.StartX);
     const auto before = [&](const QFont& font, const QFontMetrics& metrics, int top, const QString& text) {
         const int w = metrics.horizontalAdvance(text);
-        if (start - TextGap - w < rect.left()) return;
+        if (!inView(start) || start - TextGap - w < outer.left()) return;
         painter->setFont(font);
         painter->drawText(QRect(start - TextGap - w, top, w + 1, metrics.height()), Qt::AlignRight, text);
     };
@@ -256,7 +288,7 @@ bool TClimbCategoryBar::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseMove: {
             const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
-            if (outerRect().contains(pos)) {
+            if (BarRect().contains(pos)) {
                 plot_->setCursor(ClimbAt(pos.x()) >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
                 overBar_ = true;
             } else if (overBar_) {
@@ -277,7 +309,7 @@ bool TClimbCategoryBar::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const QPoint pos = mouse->position().toPoint();
-            if (mouse->button() != Qt::LeftButton || !outerRect().contains(pos) || !profile_) return false;
+            if (mouse->button() != Qt::LeftButton || !BarRect().contains(pos) || !profile_) return false;
             pressed_ = ClimbAt(pos.x());
             return pressed_ >= 0;
         }
@@ -286,7 +318,7 @@ bool TClimbCategoryBar::eventFilter(QObject* watched, QEvent* event) {
             if (mouse->button() != Qt::LeftButton || pressed_ < 0) return false;
             const int pressed = std::exchange(pressed_, -1);
             const QPoint pos = mouse->position().toPoint();
-            if (outerRect().contains(pos) && ClimbAt(pos.x()) == pressed && profile_)
+            if (BarRect().contains(pos) && ClimbAt(pos.x()) == pressed && profile_)
                 emit ClimbZoomRequested(ZoomToClimb(climbs_[static_cast<size_t>(pressed)], *profile_));
             return true;
         }

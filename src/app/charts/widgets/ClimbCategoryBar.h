@@ -39,9 +39,12 @@ public:
     // The last drawn climb got a detail band (the bar's hint explains it).
     bool DetailBandDrawn() const { return detailBandDrawn_; }
 
-    // Rectangles of the two rows in the chart's pixels.
+    // Rectangles of the two rows in the chart's pixels: the icons and labels
+    // over the chart's width, the detail band over the plot area's columns;
+    // and both rows over the chart's width (clicks and hints).
     QRect MainBand() const;
     QRect SlopeBand() const;
+    QRect BarRect() const;
     // Index of the climb whose label lies under pixel column X; -1.
     int ClimbAt(int X) const { return ClimbAtPixel(climbs_, X); }
 
@@ -56,6 +59,8 @@ protected:
 
 private:
     void LayoutLabels();
+    int EndPixel(const TClimb& Climb) const;
+    bool LabelShown(int EndPixel) const;
     void DrawClimb(QCPPainter* Painter, const TClimb& Climb);
     void DrawDetailBand(QCPPainter* Painter, const TClimb& Climb);
     bool NeedsDetailBand() const;

@@ -1,6 +1,8 @@
 #include "app/charts/widgets/MainCharts.h"
 
 #include <QEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -84,9 +86,16 @@ TMainCharts::TMainCharts(QWidget* parent) : QWidget(parent) {
     lower_->setStretchFactor(1, 0);
     inner_->setStretchFactor(0, 1);
     inner_->setStretchFactor(1, 0);
+    // A page too low for the least heights of the shown charts scrolls.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("sbCharts"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(outer_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(outer_);
+    layout->addWidget(scroll_);
     for (QWidget* w : {static_cast<QWidget*>(charts_[ctHR]), static_cast<QWidget*>(charts_[ctPower]),
                        static_cast<QWidget*>(charts_[ctFitness]), static_cast<QWidget*>(inner_),
                        static_cast<QWidget*>(lower_), static_cast<QWidget*>(outer_)})
@@ -112,7 +121,9 @@ void TMainCharts::BuildChart(TChartId id) {
     auto* plot = new QCustomPlot;
     charts_[id] = plot;
     plot->setObjectName(QStringList{"ctMain", "ctHR", "ctPower", "ctFitness"}[id]);
-    plot->setMinimumHeight(SqueezedChartHeight);
+    // The least plot area; the chart's least height follows from it and from
+    // what the chart shows around it (LeastHeights).
+    plot->axisRect()->setMinimumSize(0, id == ctMain ? ProfilePlotHeight : SqueezedChartHeight);
     plot->setLocale(QLocale());  // the user's decimal separator in the default labels
     plot->setToolTip(QString::fromUtf8(Texts[id].Hint));
     plot->setBackground(PanelColour);
@@ -156,6 +167,11 @@ void TMainCharts::BuildChart(TChartId id) {
     connect(plot->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
             [this, id](const QCPRange&) { OnBottomRangeChanged(id); });
     connect(plot, &QCustomPlot::beforeReplot, this, [this, id] { FitAxisTitle(id); });
+    // A title, the category bar or its detail band, or wider axis labels
+    // change the least height: the stack is fitted anew once the replot is done.
+    connect(plot, &QCustomPlot::afterLayout, this, [this] {
+        if (arranged_ && LeastHeights() != minima_) QTimer::singleShot(0, this, [this] { ArrangeCharts(); });
+    });
 
     auto& list = plottables_[id];
     const auto& series = set_.Charts[id];
@@ -475,6 +491,15 @@ void TMainCharts::SetHeights(const TChartHeights& h) {
 
 int TMainCharts::ProfileChartHeight() const { return charts_[ctMain]->height(); }
 
+TChartMinima TMainCharts::LeastHeights() const {
+    // The plot layout's least size holds the least plot area, the axes' margins
+    // and the rows above it (title, category bar).
+    const auto least = [&](TChartId id) { return charts_[id]->plotLayout()->minimumOuterSizeHint().height(); };
+    return {least(ctMain), least(ctHR), least(ctPower), least(ctFitness)};
+}
+
+bool TMainCharts::StackScrolls() const { return scroll_->verticalScrollBar()->isVisible(); }
+
 void TMainCharts::ArrangeCharts() {
     arranging_ = true;
     const bool hr = vis_.HR, power = vis_.Power, fit = vis_.Fitness;
@@ -487,7 +512,15 @@ void TMainCharts::ArrangeCharts() {
     const bool lowerShown = innerShown || hr;
     lower_->setVisible(lowerShown);
     if (!lowerShown) heights_.Lower = MinChartHeight;
-    const TStackSizes sizes = FitChartStack(heights_, hr, power, fit, outer_->height());
+    minima_ = LeastHeights();
+    const int least[ChartCount] = {minima_.Main, minima_.HR, minima_.Power, minima_.Fitness};
+    for (int c = 0; c < ChartCount; ++c) charts_[c]->setMinimumHeight(least[c]);
+    const int page = scroll_->maximumViewportSize().height();
+    const TStackSizes sizes = FitChartStack(heights_, hr, power, fit, page, minima_);
+    // The stack takes its height at once, so that the splitters share out
+    // exactly that.
+    outer_->setMinimumHeight(sizes.Stack > page ? sizes.Stack : 0);
+    if (outer_->height() != sizes.Stack) outer_->resize(outer_->width(), sizes.Stack);
     if (lowerShown) outer_->setSizes({sizes.Main, sizes.Lower});
     if (hr && innerShown) lower_->setSizes({sizes.HR, sizes.Inner});
     if (power && fit) inner_->setSizes({sizes.Power, sizes.Fitness});

@@ -26,6 +26,7 @@
 
 class QCustomPlot;
 class QCPAbstractPlottable;
+class QScrollArea;
 class QCPTextElement;
 class QSplitter;
 class QTimer;
@@ -132,6 +133,11 @@ public:
     void SetHeights(const TChartHeights& Heights);
     void ArrangeCharts();
     int ProfileChartHeight() const;
+    // Least height of each chart: its least plot area (ProfilePlotHeight,
+    // SqueezedChartHeight) with the axes and rows around it.
+    TChartMinima LeastHeights() const;
+    // The page is too low for the shown charts: the stack scrolls.
+    bool StackScrolls() const;
 
     // Title line of a chart.
     void SetChartTitle(TChartId Id, const QString& Text, bool Visible);
@@ -170,6 +176,7 @@ private:
     THRChartWishes wishes_;
     TChartSeriesOptions options_;
     TChartHeights heights_;
+    TChartMinima minima_;  // of the last arrangement
     bool autoScale_ = true;
     bool syncing_ = false;
     bool arranged_ = false;
@@ -179,6 +186,7 @@ private:
     std::array<bool, ChartCount> axisAuto_{true, true, true, true};  // scaled axis automatic
     bool arranging_ = false;
     std::array<std::vector<QCPAbstractPlottable*>, ChartCount> plottables_;
+    QScrollArea* scroll_ = nullptr;  // around the stack
     QSplitter* outer_ = nullptr;  // ctMain | lower
     QSplitter* lower_ = nullptr;  // ctHR | inner
     QSplitter* inner_ = nullptr;  // ctPower | ctFitness
