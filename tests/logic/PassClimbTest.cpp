@@ -79,11 +79,16 @@ TEST(PassWithAStopAtTheTop, TheDescentIsDrawnDownhillAndTheClimbEndsAtTheTop) {
         for (int i = 0; i < hac.Length(); ++i)
             if (std::abs(hac[static_cast<size_t>(i)].dDistance - Top / 1000) < 1e-9) top = i;
         ASSERT_GT(top, 0);
-        // The shape of the recording: the stop leaves the top and the next
-        // two data sets without a trusted slope, the sets around them keep theirs.
-        for (int i = top - 1; i <= top + 3; ++i)
-            EXPECT_EQ(hac[static_cast<size_t>(i)].SlopeValid, i < top || i > top + 2) << "data set " << i;
-        ASSERT_GE(hac[static_cast<size_t>(top - 1)].dSlope, 0) << "still climbing before the top";
+        // The shape of the recording: the stop leaves the top without a
+        // trusted slope; 20 s before it the climb is still trusted, and a
+        // minute after it the descent is again. The slopes span 20 s either
+        // side, so they count k = 20 s / interval data sets.
+        const int k = 20 / interval;
+        EXPECT_FALSE(hac[static_cast<size_t>(top)].SlopeValid);
+        ASSERT_TRUE(hac[static_cast<size_t>(top - k)].SlopeValid);
+        ASSERT_GE(hac[static_cast<size_t>(top - k)].dSlope, 0) << "still climbing before the top";
+        EXPECT_TRUE(hac[static_cast<size_t>(top + 3 * k)].SlopeValid);
+        EXPECT_FALSE(hac[static_cast<size_t>(top + 1)].SlopeValid);
 
         TChartSet set;
         BuildRefSeries(set, hac, tour, biker, TChartSeriesOptions{}, 200, 50, THRChartWishes{});
@@ -91,7 +96,8 @@ TEST(PassWithAStopAtTheTop, TheDescentIsDrawnDownhillAndTheClimbEndsAtTheTop) {
         const TChartSeries& slope = set.Series(ctMain, sr::SlopeRef);
         // The descent from the top (9 %, bridged over the flatter top) falls on
         // the curve.
-        for (int i = top; i <= top + 2; ++i) EXPECT_LT(slope.Points[static_cast<size_t>(i)].Y, -5) << "point " << i;
+        for (int i = top; i <= top + 2 * k; ++i)
+            EXPECT_LT(slope.Points[static_cast<size_t>(i)].Y, -5) << "point " << i;
 
         const std::vector<TClimb> climbs = RateClimbsInView(profile, slope, 0, Finish / 1000);
         ASSERT_EQ(climbs.size(), 1u);
@@ -99,11 +105,11 @@ TEST(PassWithAStopAtTheTop, TheDescentIsDrawnDownhillAndTheClimbEndsAtTheTop) {
         // More than 7 km at more than 7 % and less than 1000 m of height
         // (1034 .. 1898 m recorded): category 1.
         EXPECT_EQ(c.Category, ccCategory1);
-        // It ends with the last trusted slope of the climb, one data set
-        // before the top, not on the descent.
-        EXPECT_EQ(c.EndIndex, top - 1);
+        // It ends with the last trusted slope of the climb, 20 s of riding
+        // (56 m at 10 km/h) before the top, not on the descent.
+        EXPECT_EQ(c.EndIndex, top - k);
         EXPECT_LT(c.EndX, Top / 1000);
-        EXPECT_GT(c.EndX, Top / 1000 - 0.06);
+        EXPECT_GE(c.EndX, Top / 1000 - 0.06 - 1e-9);
         EXPECT_NEAR(c.StartX, ClimbFrom / 1000, 0.15);
     }
 }
