@@ -178,14 +178,7 @@ void FilterInvalidTemperatures(THacBase& AHacBase, TTourInfo& ATourInfo) {
                 ++i;
             }
         }
-        double sum = 0;
-        int count = 0;
-        for (const THacSet& s : AHacBase) {
-            if (!s.TempValid) continue;
-            sum += s.dTemperature;
-            ++count;
-        }
-        if (count > 0) ATourInfo.dAveTemperature = CheckedFloat(sum / count);
+        ATourInfo.dAveTemperature = CheckedFloat(AverageTrustedTemperature(AHacBase));
     } catch (const std::exception& e) {
         ReraiseIn(e, "FilterInvalidTemperatures");
     }
