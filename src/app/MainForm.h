@@ -20,7 +20,7 @@
 #include "app/shell/StartUp.h"
 #include "app/shell/WindowSettings.h"
 #include "app/slots/FileNavigation.h"
-#include "app/slots/Climbs.h"
+#include "app/charts/Climbs.h"
 #include "app/slots/HintRules.h"
 #include "app/slots/LoadCommands.h"
 #include "app/slots/SectionZoom.h"

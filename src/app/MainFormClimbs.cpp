@@ -11,7 +11,7 @@
 #include "app/charts/widgets/MainCharts.h"
 #include "app/shell/InfoPage.h"
 #include "app/shell/WhatIfStrip.h"
-#include "app/slots/FlagScope.h"
+#include "app/common/FlagScope.h"
 #include "app/slots/MarkerListRows.h"
 
 using shell::TCmd;

@@ -19,7 +19,7 @@
 #include "app/shell/StatisticsRows.h"
 #include "app/shell/StatusBar.h"
 #include "app/shell/WhatIfStrip.h"
-#include "app/slots/FlagScope.h"
+#include "app/common/FlagScope.h"
 #include "app/slots/BlockStatistics.h"
 #include "app/slots/RiderWeight.h"
 #include "app/slots/VisibleStatistics.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/GermanFormat.h"
-#include "app/slots/DisplayText.h"
+#include "app/common/DisplayText.h"
 #include "data/TextCodec.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "app/charts/ChartSeries.h"
-#include "app/slots/Climbs.h"
+#include "app/charts/Climbs.h"
 
 namespace climbtest {
 

@@ -5,7 +5,7 @@
 
 #include "ClimbSeries.h"
 #include "app/charts/NearestPoint.h"
-#include "app/slots/Climbs.h"
+#include "app/charts/Climbs.h"
 
 using namespace climbtest;
 

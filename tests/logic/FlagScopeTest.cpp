@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "app/slots/FlagScope.h"
+#include "app/common/FlagScope.h"
 
 TEST(FlagScope, NestedScopesAndExceptionsGiveTheFlagItsValueBack) {
     bool busy = false;

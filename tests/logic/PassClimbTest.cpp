@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "app/charts/SeriesBuilders.h"
-#include "app/slots/Climbs.h"
+#include "app/charts/Climbs.h"
 #include "calc/ExtractTURFile.h"
 #include "turgen/TurWriter.h"
 

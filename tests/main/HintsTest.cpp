@@ -31,7 +31,7 @@
 #include "app/shell/InfoPage.h"
 #include "app/shell/StatusBar.h"
 #include "app/shell/WhatIfStrip.h"
-#include "app/slots/DisplayText.h"
+#include "app/common/DisplayText.h"
 #include "app/slots/HintTexts.h"
 #include "markup/widgets/MyHintWindow.h"
 #include "support/Screenshots.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/slots/Notifier.h"
+#include "app/common/Notifier.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "app/charts/Crosshair.h"
 #include "app/charts/NearestPoint.h"
-#include "app/slots/DisplayText.h"
+#include "app/common/DisplayText.h"
 
 namespace {
 

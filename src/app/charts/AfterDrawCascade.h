@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "app/slots/Notifier.h"
+#include "app/common/Notifier.h"
 
 enum class TCascadeStage {
     ClimbCategories,    // the category bar over the profile chart

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/charts/ChartSeries.h"
+#include "app/common/DisplayText.h"
 #include "app/charts/SeriesBuilders.h"
 
 struct TValueRange {
@@ -12,11 +13,6 @@ struct TValueRange {
     double Upper = 0;
     bool operator==(const TValueRange&) const = default;
 };
-
-// A Delphi-style number format: "0" a digit always shown, "#" a digit shown
-// when significant, "," thousands grouping, "." the decimal point; other
-// characters are copied. Uses the locale's separators (German: "1.234,5").
-QString FormatFloat(const QString& Format, double Value, const QLocale& Locale);
 
 // Label formats of the axes.
 namespace axisfmt {

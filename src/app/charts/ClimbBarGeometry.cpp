@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/slots/DisplayText.h"
+#include "app/common/DisplayText.h"
 #include "data/Numbers.h"
 #include "data/RovantaError.h"
 

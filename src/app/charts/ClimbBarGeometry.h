@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/slots/Climbs.h"
+#include "app/charts/Climbs.h"
 
 // Colours of the bar.
 namespace climbbar {

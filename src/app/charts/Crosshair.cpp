@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "app/charts/NearestPoint.h"
-#include "app/slots/DisplayText.h"
-#include "app/slots/StatisticsTexts.h"
+#include "app/common/DisplayText.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/charts/ChartSeries.h"
-#include "app/slots/Notifier.h"
+#include "app/common/Notifier.h"
 
 // One move of a slot's curves. While the grab lasts Dx and Dy hold the start
 // position (km, m); the release turns them into the distance moved.

@@ -1,7 +1,7 @@
 #include "app/shell/StatusBar.h"
 
 #include "app/settings/Messages.h"
-#include "app/slots/FlagScope.h"
+#include "app/common/FlagScope.h"
 
 #include <QFileInfo>
 #include <QPainter>

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/charts/VisiblePoints.h"
-#include "app/slots/DisplayText.h"
+#include "app/common/DisplayText.h"
 #include "app/slots/VisibleStatistics.h"
 #include "calc/ConvertFuncs.h"
 

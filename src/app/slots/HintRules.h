@@ -20,7 +20,7 @@
 #include <cstdint>
 
 #include "app/settings/Options.h"
-#include "app/slots/Climbs.h"
+#include "app/charts/Climbs.h"
 #include "app/slots/InfoDetails.h"
 #include "data/ConvConstTypes.h"
 

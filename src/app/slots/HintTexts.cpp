@@ -1,6 +1,6 @@
 #include "app/slots/HintTexts.h"
 
-#include "app/slots/DisplayText.h"
+#include "app/common/DisplayText.h"
 #include "data/DateTimeUtils.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <QString>
 
 #include "app/settings/Options.h"
-#include "app/slots/Climbs.h"
+#include "app/charts/Climbs.h"
 #include "data/ConvConstTypes.h"
 
 // Tool buttons.

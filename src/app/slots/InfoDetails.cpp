@@ -1,6 +1,6 @@
 #include "app/slots/InfoDetails.h"
 
-#include "app/slots/DisplayText.h"
+#include "app/common/DisplayText.h"
 #include "app/slots/TourSlots.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/charts/SeriesBuilders.h"
 #include "app/settings/RiderNames.h"
-#include "app/slots/DisplayText.h"
+#include "app/common/DisplayText.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/charts/ChartSeries.h"
-#include "app/slots/Climbs.h"
+#include "app/charts/Climbs.h"
 #include "app/slots/SummaryPage.h"
 
 struct TPageEvaluation {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/slots/DisplayText.h"
+#include "app/common/DisplayText.h"
 #include "app/slots/VisibleStatistics.h"
 #include "calc/ConvertFuncs.h"
 #include "data/Numbers.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/charts/VisiblePoints.h"
-#include "app/slots/DisplayText.h"
+#include "app/common/DisplayText.h"
 #include "data/RovantaError.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // the window and its subscription.
 #include <array>
 
-#include "app/slots/Notifier.h"
+#include "app/common/Notifier.h"
 #include "app/slots/TourSlot.h"
 
 // First x value of a slot's profile series minus its first sample's distance,

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/slots/DisplayText.h"
+#include "app/common/DisplayText.h"
 #include "calc/ConvertFuncs.h"
 #include "data/RovantaError.h"
 
@@ -56,10 +56,6 @@ TRowTexts ValueTexts(const TTourInfo& t, const TSectionMaxima& m, const QLocale&
 
 QString PanelTitle(TStatPanel p) { return QString::fromUtf8(kPanels[p].Title); }
 QString PanelPlaceholder(TStatPanel p) { return QString::fromUtf8(kPanels[p].Placeholder); }
-
-QString DifferenceSign(double Delta) {
-    return Delta > 0 ? QStringLiteral("+") : Delta < 0 ? QStringLiteral("-") : QString();
-}
 
 QString DifferenceHint(const QString& Title, double Delta, int Decimals, const QString& Unit, const QLocale& Locale) {
     return Title + QStringLiteral(" (") + DifferenceSign(Delta) + FixedText(std::abs(Delta), Decimals, Locale) + Unit +

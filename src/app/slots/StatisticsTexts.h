@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+#include "app/common/DisplayText.h"
 #include "app/slots/TourSlots.h"
 #include "calc/CalcSettings.h"
 
@@ -21,8 +22,6 @@ QString PanelTitle(TStatPanel Panel);
 // What a panel shows when its range could not be computed ("---,-- km", ...).
 QString PanelPlaceholder(TStatPanel Panel);
 
-// "+" for a positive difference, "-" for a negative one, empty for 0.
-QString DifferenceSign(double Delta);
 // Title + " (" + sign + |Delta| with Decimals + Unit + ")".
 QString DifferenceHint(const QString& Title, double Delta, int Decimals, const QString& Unit,
                        const QLocale& Locale = QLocale());

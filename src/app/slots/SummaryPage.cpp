@@ -9,7 +9,7 @@
 #include <exception>
 
 #include "app/settings/RiderNames.h"
-#include "app/slots/DisplayText.h"
+#include "app/common/DisplayText.h"
 #include "app/slots/TourSlots.h"
 #include "calc/ConvertFuncs.h"
 #include "data/Numbers.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/slots/Climbs.h"
+#include "app/charts/Climbs.h"
 #include "app/slots/WhatIfLimits.h"
 #include "data/ConvConstTypes.h"
 

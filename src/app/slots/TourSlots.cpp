@@ -8,8 +8,8 @@
 
 #include "app/settings/Messages.h"
 #include "app/settings/RiderNames.h"
-#include "app/slots/DisplayText.h"
-#include "app/slots/FlagScope.h"
+#include "app/common/DisplayText.h"
+#include "app/common/FlagScope.h"
 #include "data/Numbers.h"
 #include "data/RovantaError.h"
 #include "data/TextCodec.h"

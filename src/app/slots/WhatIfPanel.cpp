@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "app/settings/Messages.h"
-#include "app/slots/DisplayText.h"
+#include "app/common/DisplayText.h"
 #include "calc/ConvertFuncs.h"
 
 using namespace whatiftext;

@@ -8,7 +8,7 @@
 #include "app/charts/AxisZoom.h"
 #include "app/charts/ChartSender.h"
 #include "app/charts/ProfileHitTest.h"
-#include "app/slots/FlagScope.h"
+#include "app/common/FlagScope.h"
 #include "app/charts/widgets/ChartOverlay.h"
 #include "app/charts/widgets/MainCharts.h"
 

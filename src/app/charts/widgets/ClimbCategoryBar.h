@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/charts/ChartSeries.h"
-#include "app/slots/Climbs.h"
+#include "app/charts/Climbs.h"
 
 class TClimbCategoryBar : public QCPLayoutElement {
     Q_OBJECT

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "app/charts/ClimbBarGeometry.h"
-#include "app/slots/Climbs.h"
+#include "app/charts/Climbs.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/slots/Climbs.h"
+#include "app/charts/Climbs.h"
 
 #include <algorithm>
 

@@ -8,6 +8,13 @@
 
 #include "data/DateTimeUtils.h"
 
+// A Delphi-style number format: "0" a digit always shown, "#" a digit shown
+// when significant, "," thousands grouping, "." the decimal point; other
+// characters are copied. Uses the locale's separators (German: "1.234,5").
+QString FormatFloat(const QString& Format, double Value, const QLocale& Locale);
+// "+" for a positive difference, "-" for a negative one, empty for 0.
+QString DifferenceSign(double Delta);
+
 // Fixed-point with Decimals decimals, no thousands separator; "--" for a
 // value that is not a number.
 QString FixedText(double Value, int Decimals, const QLocale& Locale = QLocale());
