@@ -79,6 +79,8 @@ void TfrmMain::ZoomToClimb(const TClimbZoom& Zoom)
         return;
     }
     UnzoomAll();
+    // The zoom window does not pop up for the climb.
+    charts_->Cascade().NoteCause(TRedrawCause::ClimbZoom);
     charts_->ZoomTo({Zoom.KmMin, Zoom.KmMax}, {Zoom.AltitudeMin, Zoom.AltitudeMax});
 }
 

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <stdexcept>
+#include <vector>
 
 #include "app/charts/AfterDrawCascade.h"
 
@@ -35,4 +36,24 @@ TEST(AfterDrawCascadeTest, StagesRunInOrderAndAWindowsErrorStaysInTheWindow) {
     cascade.Run();
     EXPECT_EQ(log, (QStringList{"climbs", "statistics", "cadence", "speed", "zoom"}));
     EXPECT_EQ(cascade.Runs(), 3);
+}
+
+// A run hands its steps every cause noted since the last run; a run with
+// nothing noted has the cause Other, and the causes do not carry over.
+TEST(AfterDrawCascadeTest, ARunCarriesTheCausesNotedSinceTheLastRun) {
+    TAfterDrawCascade cascade;
+    std::vector<TRedrawCauses> seen;
+    cascade.Register(TCascadeStage::ZoomWindow, [&](TRedrawCauses causes) { seen.push_back(causes); });
+    cascade.NoteCause(TRedrawCause::FrameDrag);
+    cascade.Run();
+    cascade.NoteCause(TRedrawCause::FrameDrag);
+    cascade.NoteCause(TRedrawCause::Load);  // coalesced with the drag's redraw
+    cascade.Run();
+    cascade.Run();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_TRUE(seen[0].Only(TRedrawCause::FrameDrag));
+    EXPECT_TRUE(seen[1].Has(TRedrawCause::FrameDrag));
+    EXPECT_TRUE(seen[1].Has(TRedrawCause::Load));
+    EXPECT_FALSE(seen[1].Only(TRedrawCause::FrameDrag));
+    EXPECT_TRUE(seen[2].Only(TRedrawCause::Other));
 }

@@ -77,9 +77,13 @@ bool TChartInteraction::eventFilter(QObject* watched, QEvent* event) {
 
 // --- commands ----------------------------------------------------------------
 
-void TChartInteraction::Unzoom() { charts_.ResetZoom(); }
+void TChartInteraction::Unzoom() {
+    charts_.Cascade().NoteCause(TRedrawCause::UserZoom);
+    charts_.ResetZoom();
+}
 
 void TChartInteraction::CommonZoom() {
+    charts_.Cascade().NoteCause(TRedrawCause::UserZoom);
     if (const auto r = CommonZoomRanges(charts_.Series(), LoadState())) charts_.ZoomTo(r->Km, r->Altitude);
 }
 
@@ -231,6 +235,7 @@ void TChartInteraction::Pan(TChartId id, QPoint pos) {
     const double dKm = g.KmAt(pos.x()) - g.KmAt(panLast_.x());
     const double dValue = g.ValueAt(pos.y()) - g.ValueAt(panLast_.y());
     panLast_ = pos;
+    charts_.Cascade().NoteCause(TRedrawCause::UserZoom);
     if (dValue != 0) {
         const TValueRange v = g.Y;
         charts_.SetValueRange(id, AxisPair(v.Lower - dValue, v.Upper - dValue));
@@ -243,6 +248,7 @@ void TChartInteraction::Pan(TChartId id, QPoint pos) {
 }
 
 void TChartInteraction::ZoomToRect(TChartId id, const QRect& rect) {
+    charts_.Cascade().NoteCause(TRedrawCause::UserZoom);
     const TPlotGeometry g = charts_.Geometry(id);
     charts_.SetValueRange(id, AxisPair(g.ValueAt(rect.bottom()), g.ValueAt(rect.top())));
     const TValueRange km = AxisPair(g.KmAt(rect.left()), g.KmAt(rect.right()));
@@ -264,6 +270,7 @@ void TChartInteraction::OnMouseWheelCharts(QObject* sender, QWheelEvent* event) 
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     if (!ctrl && !shift) return;
     const TFlagScope busy(wheelBusy_);
+    charts_.Cascade().NoteCause(TRedrawCause::UserZoom);
     const auto id = static_cast<TChartId>(chart);
     const TPlotGeometry g = charts_.Geometry(id);
     const QPointF pos = event->position();

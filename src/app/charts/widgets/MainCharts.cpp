@@ -206,6 +206,7 @@ QCustomPlot* TMainCharts::Chart(TChartId id) const { return charts_[id]; }
 TSlotSeriesResult TMainCharts::ShowSlot(int slot, const THacBase& hac, const TTourInfo& tour,
                                         const TBikerInfo& biker, const TChartSeriesOptions& options, int hrMax,
                                         int hrRest) {
+    cascade_.NoteCause(TRedrawCause::Load);
     options_ = options;
     tours_[static_cast<size_t>(slot)] = hac.Share();
     TSlotSeriesResult result;
@@ -236,6 +237,7 @@ TSlotSeriesResult TMainCharts::FollowShownTours() {
 }
 
 TSlotSeriesResult TMainCharts::ClearSlot(int slot) {
+    cascade_.NoteCause(TRedrawCause::Load);
     set_.ClearSlot(slot);
     if (slot == SlotRef) {
         for (auto& t : tours_) t = THacBase();
@@ -325,6 +327,7 @@ TSlotSeriesResult TMainCharts::RefillHeartRateView(const std::array<const THacBa
 // --- options, visibility, scaling --------------------------------------------
 
 void TMainCharts::ApplyOptions(const TChartSeriesOptions& options) {
+    cascade_.NoteCause(TRedrawCause::Options);
     options_ = options;
     TChartVisibility v = vis_;
     v.ShowGridLines = options.ShowGridLines;
@@ -453,6 +456,7 @@ TPlotGeometry TMainCharts::Geometry(TChartId id) const {
 // --- moving curves -----------------------------------------------------------
 
 void TMainCharts::MoveSlot(int slot, double dx, double dy) {
+    cascade_.NoteCause(TRedrawCause::CurveMove);
     MoveLinkedSeries(set_, slot, dx, dy);
     // The automatic ranges count the values, not their km, and a move shows
     // or hides nothing: only new altitudes can rescale, and only ctMain.
