@@ -25,7 +25,9 @@
 #include "app/shell/StatusBar.h"
 #include "app/shell/UnhandledError.h"
 #include "app/shell/WhatIfStrip.h"
+#include "app/shell/WindowHost.h"
 #include "app/slots/StatisticsTexts.h"
+#include "windows/WindowCatalog.h"
 #include "data/RovantaError.h"
 
 using shell::TCmd;
@@ -67,6 +69,7 @@ TfrmMain::TfrmMain(QStringList Params, QWidget* parent)
     // After the chart interaction: the newest event filter of the profile
     // chart sees a click first, and a click on a climb's label is the bar's.
     BuildClimbBar();
+    ConnectWindows();
 
     tmOpen_ = new QTimer(this);
     tmOpen_->setInterval(100);
@@ -78,6 +81,27 @@ TfrmMain::~TfrmMain()
     // A window that was never closed (end of a test, a crash path of the
     // event loop) still keeps its settings.
     SaveWindowSettings();
+}
+
+void TfrmMain::ConnectWindows()
+{
+    shell::TWindowContext context;
+    context.MainWindow = this;
+    context.Slots = slots_.get();
+    context.Charts = charts_;
+    context.Mover = &interaction_->Mover();
+    context.IniPath = iniPath_;
+    context.Messages = this;
+    context.Options = [this]() -> const TOptions& { return options_; };
+    context.ChangeOptions = [this](const std::function<void(TOptions&)>& change) {
+        change(options_);
+        if (!WriteOptions(iniPath_, options_, slots_->LoadState))
+            status_->SetPanelText(1, IniAccessErrorText);
+        slots_->Events().OptionsChanged.Notify();
+    };
+    context.UpdateSystemState = [this] { UpdateSystemState(); };
+    windows_ = std::make_unique<shell::TWindowHost>(std::move(context), this);
+    RegisterWindows(*windows_, actions_);
 }
 
 void TfrmMain::BuildWindow()
@@ -361,6 +385,8 @@ shell::TCommandInputs TfrmMain::CommandInputs() const
     in.RefListCount = slots_->Ref().TURFileList.size();
     in.Add1ListCount = slots_->Add1().TURFileList.size();
     in.Add2ListCount = slots_->Add2().TURFileList.size();
+    if (windows_)
+        windows_->AddCommandInputs(in);
     return in;
 }
 
@@ -395,6 +421,8 @@ void TfrmMain::UpdateSystemState()
     charts_->setEnabled(st.ChartsEnabled);
     ApplyChartVisibility();
     ApplyChartInteractionStates(st);
+    if (windows_ && st.TellAnalysisWindows)
+        windows_->TellSystemState(slots_->LoadState, !slots_->AnalysisRefreshed);
     slots_->AnalysisRefreshed = true;
 }
 

@@ -36,6 +36,7 @@ class TClimbCategoryBar;
 class TMainCharts;
 
 namespace shell {
+class TWindowHost;
 class TChartInfoWindows;
 class TInfoPage;
 class TStatisticsRows;
@@ -66,6 +67,8 @@ public:
     void RequestRangeRefilter();
 
     TTourSlots& Slots() { return *slots_; }
+    // The other windows of the program (zoom window, analysis windows, ...).
+    shell::TWindowHost& Windows() const { return *windows_; }
     TLoadCommands& LoadCommands() { return *loadCommands_; }
     TMainCharts* Charts() const { return charts_; }
     shell::TStatusBar* StatusPanels() const { return status_; }
@@ -182,6 +185,8 @@ private:
     // counts, the reference always, and the one just read into ReadSlot.
     TLoadedRiders RidersForOptions(std::optional<TSlotId> ReadSlot = std::nullopt) const;
     void ReadOptionsFile(std::optional<TSlotId> ReadSlot);
+    // The window host and the windows of the catalogue.
+    void ConnectWindows();
 
     QStringList params_;
     TErrorLog log_;
@@ -189,6 +194,9 @@ private:
     std::unique_ptr<TTourSlots> slots_;
     std::unique_ptr<TLoadCommands> loadCommands_;
     std::unique_ptr<TFileNavigation> navigation_;
+    // Declared after the slots: gone before them, so that no window hears of
+    // a slot that is being destroyed.
+    std::unique_ptr<shell::TWindowHost> windows_;
     TOptions options_;
     TMainWindowSettings settings_;
     shell::TSystemState systemState_;
