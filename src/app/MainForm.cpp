@@ -101,7 +101,11 @@ void TfrmMain::ConnectWindows()
     };
     context.UpdateSystemState = [this] { UpdateSystemState(); };
     windows_ = std::make_unique<shell::TWindowHost>(std::move(context), this);
-    RegisterWindows(*windows_, actions_);
+    TWindowOpeners openers;
+    openers.Actions = &actions_;
+    for (int s = 0; s < 3; ++s)
+        openers.InfoToggles[static_cast<size_t>(s)] = whatIf_->Riders[static_cast<size_t>(s)].btnInfo;
+    RegisterWindows(*windows_, openers);
 }
 
 void TfrmMain::BuildWindow()

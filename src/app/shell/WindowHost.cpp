@@ -1,5 +1,6 @@
 #include "app/shell/WindowHost.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
 #include <QGuiApplication>
@@ -126,53 +127,61 @@ void TWindowHost::Remove(TWindowLink* Link) {
     const auto it = std::find(links_.begin(), links_.end(), Link);
     if (it == links_.end()) return;
     links_.erase(it);
-    if (Link->hooks_.Command) ShownChanged(Link, false);
+    if (!Link->hooks_.OpenedBy.isEmpty()) ShownChanged(Link, false);
 }
 
-void TWindowHost::ShownChanged(TWindowLink* Link, bool Shown) {
-    const auto& cmd = Link->hooks_.Command;
-    if (!cmd) return;
-    if (const TCommandEntry* entry = EntryOf(*cmd); entry && entry->Action && entry->Action->isCheckable()) {
-        const TFlagScope setting(settingChecks_);
-        entry->Action->setChecked(Shown || IsOpen(*cmd));
-    }
+void TWindowHost::ShownChanged(TWindowLink* Link, bool) {
+    if (Link->hooks_.OpenedBy.isEmpty()) return;
+    CheckOpener(Link->hooks_.OpenedBy);
     if (context_.UpdateSystemState) context_.UpdateSystemState();
 }
 
-void TWindowHost::AddCommand(TCmd Cmd, QAction* Action, TFactory Create) {
-    commands_.push_back({Cmd, Action, std::move(Create)});
+QString CommandWindowId(TCmd Cmd) { return QStringLiteral("cmd%1").arg(static_cast<int>(Cmd)); }
+
+void TWindowHost::AddOpener(const QString& Id, QAction* Action, TFactory Create) {
+    openers_.push_back({Id, Action, std::move(Create)});
     if (!Action) return;
-    if (Action->isCheckable()) {
-        connect(Action, &QAction::toggled, this, [this, Cmd](bool on) {
-            if (settingChecks_) return;
-            if (on)
-                Open(Cmd);
-            else
-                Close(Cmd);
-        });
-    } else {
-        connect(Action, &QAction::triggered, this, [this, Cmd] { Open(Cmd); });
-    }
+    if (Action->isCheckable())
+        connect(Action, &QAction::toggled, this, [this, Id](bool on) { Opened(Id, on); });
+    else
+        connect(Action, &QAction::triggered, this, [this, Id] { Open(Id); });
 }
 
-const TWindowHost::TCommandEntry* TWindowHost::EntryOf(TCmd Cmd) const {
-    for (const TCommandEntry& e : commands_)
-        if (e.Cmd == Cmd) return &e;
+void TWindowHost::AddOpener(const QString& Id, QAbstractButton* Button, TFactory Create) {
+    openers_.push_back({Id, Button, std::move(Create)});
+    if (!Button) return;
+    if (Button->isCheckable())
+        connect(Button, &QAbstractButton::toggled, this, [this, Id](bool on) { Opened(Id, on); });
+    else
+        connect(Button, &QAbstractButton::clicked, this, [this, Id] { Open(Id); });
+}
+
+void TWindowHost::Opened(const QString& Id, bool On) {
+    if (settingChecks_) return;
+    if (On)
+        Open(Id);
+    else
+        Close(Id);
+}
+
+const TWindowHost::TOpener* TWindowHost::OpenerOf(const QString& Id) const {
+    for (const TOpener& o : openers_)
+        if (o.Id == Id) return &o;
     return nullptr;
 }
 
-QWidget* TWindowHost::Open(TCmd Cmd) {
-    if (QWidget* open = WindowOf(Cmd)) {
+QWidget* TWindowHost::Open(const QString& Id) {
+    if (QWidget* open = WindowOf(Id)) {
         open->raise();
         open->activateWindow();
         return open;
     }
-    const TCommandEntry* entry = EntryOf(Cmd);
-    if (!entry || !entry->Create) return nullptr;
-    QWidget* window = entry->Create(context_);
+    const TOpener* opener = OpenerOf(Id);
+    if (!opener || !opener->Create) return nullptr;
+    QWidget* window = opener->Create(context_);
     if (!window) {
-        // It did not open after all (an error it told the user about).
-        ShownChangedFor(Cmd);
+        // Done already (a modal dialog), or it did not open after all.
+        CheckOpener(Id);
         return nullptr;
     }
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -180,28 +189,32 @@ QWidget* TWindowHost::Open(TCmd Cmd) {
     return window;
 }
 
-void TWindowHost::Close(TCmd Cmd) {
-    if (QWidget* open = WindowOf(Cmd)) open->close();
+void TWindowHost::Close(const QString& Id) {
+    if (QWidget* open = WindowOf(Id)) open->close();
 }
 
-void TWindowHost::ShownChangedFor(TCmd Cmd) {
-    if (const TCommandEntry* entry = EntryOf(Cmd); entry && entry->Action && entry->Action->isCheckable()) {
-        const TFlagScope setting(settingChecks_);
-        entry->Action->setChecked(IsOpen(Cmd));
-    }
+void TWindowHost::CheckOpener(const QString& Id) {
+    const TOpener* opener = OpenerOf(Id);
+    if (!opener || !opener->Control) return;
+    const TFlagScope setting(settingChecks_);
+    const bool open = IsOpen(Id);
+    if (auto* action = qobject_cast<QAction*>(opener->Control.data()); action && action->isCheckable())
+        action->setChecked(open);
+    if (auto* button = qobject_cast<QAbstractButton*>(opener->Control.data()); button && button->isCheckable())
+        button->setChecked(open);
 }
 
-QWidget* TWindowHost::WindowOf(TCmd Cmd) const {
+QWidget* TWindowHost::WindowOf(const QString& Id) const {
     for (const TWindowLink* link : links_)
-        if (link->hooks_.Command == Cmd && link->Shown()) return link->window_;
+        if (link->hooks_.OpenedBy == Id && link->Shown()) return link->window_;
     return nullptr;
 }
 
 void TWindowHost::AddCommandInputs(TCommandInputs& Inputs) const {
     for (const TWindowLink* link : links_) {
         if (!link->Shown()) continue;
-        if (link->hooks_.Command == TCmd::PowerCalc) Inputs.PowerCalcOpen = true;
-        if (link->hooks_.Command == TCmd::Animation) Inputs.RaceWindowOpen = true;
+        if (link->hooks_.OpenedBy == CommandWindowId(TCmd::PowerCalc)) Inputs.PowerCalcOpen = true;
+        if (link->hooks_.OpenedBy == CommandWindowId(TCmd::Animation)) Inputs.RaceWindowOpen = true;
         if (link->hooks_.CommandInputs) link->hooks_.CommandInputs(Inputs);
     }
 }

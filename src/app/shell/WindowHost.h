@@ -7,9 +7,9 @@
 // has its position remembered. Destroying the link (the window closes and is
 // released, or is destroyed with the program) undoes all of it.
 //
-// The windows the user opens with a command are listed once, with the
-// command and how to create the window (AddCommand); the host opens, raises
-// and closes them. The main window itself knows none of them.
+// The windows the user opens with a command or a toggle button are listed
+// once, with their opener and how to create the window (AddOpener); the host
+// opens, raises and closes them. The main window itself knows none of them.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -24,6 +24,7 @@
 #include "app/shell/CommandStates.h"
 #include "app/slots/SessionEvents.h"
 
+class QAbstractButton;
 class QAction;
 class QWidget;
 class TCurveMover;
@@ -67,9 +68,10 @@ struct TWindowHooks {
     // window's own line series of a slot.
     std::function<void()> CurvesMoved;
     std::function<void(int Slot, double Dx)> LinkedSeries;
-    // The command that opens the window: checked while it is shown, and the
-    // window counts as open for the command states.
-    std::optional<TCmd> Command;
+    // The id of the opener (command or toggle) that opens the window:
+    // checked while it is shown; a command's window counts as open for the
+    // command states. Use CommandWindowId for a command.
+    QString OpenedBy;
     // What the window adds to the inputs of the command states while it is
     // shown (a running animation, an open sort order, ...).
     std::function<void(TCommandInputs&)> CommandInputs;
@@ -111,6 +113,9 @@ private:
     THintController* hints_ = nullptr;
 };
 
+// The opener id of a window that a command of the main window opens.
+QString CommandWindowId(TCmd Cmd);
+
 class TWindowHost : public QObject {
     Q_OBJECT
 public:
@@ -122,16 +127,24 @@ public:
     // The one registration of a window.
     [[nodiscard]] std::unique_ptr<TWindowLink> Register(QWidget& Window, TWindowHooks Hooks);
 
-    // A window the user opens with Action (a check action): Create builds it
-    // (released when it closes); unchecking the action closes it.
+    // A window the user opens with an action or a toggle button: Create
+    // builds it and returns it to be shown (released when it closes), or
+    // returns null when it did everything itself (a modal dialog) or could
+    // not open. A checkable opener is checked while the window is shown;
+    // unchecking it closes the window.
     using TFactory = std::function<QWidget*(const TWindowContext&)>;
-    void AddCommand(TCmd Cmd, QAction* Action, TFactory Create);
-    // Opens the command's window, or raises it when it is open already.
-    QWidget* Open(TCmd Cmd);
-    void Close(TCmd Cmd);
-    // The shown window registered for a command, or null.
-    QWidget* WindowOf(TCmd Cmd) const;
-    bool IsOpen(TCmd Cmd) const { return WindowOf(Cmd) != nullptr; }
+    void AddOpener(const QString& Id, QAction* Action, TFactory Create);
+    void AddOpener(const QString& Id, QAbstractButton* Button, TFactory Create);
+    void AddCommand(TCmd Cmd, QAction* Action, TFactory Create) {
+        AddOpener(CommandWindowId(Cmd), Action, std::move(Create));
+    }
+    // Opens the opener's window, or raises it when it is open already.
+    QWidget* Open(const QString& Id);
+    void Close(const QString& Id);
+    // The shown window registered for an opener, or null.
+    QWidget* WindowOf(const QString& Id) const;
+    bool IsOpen(const QString& Id) const { return WindowOf(Id) != nullptr; }
+    bool IsOpen(TCmd Cmd) const { return IsOpen(CommandWindowId(Cmd)); }
 
     // For the main window's command states: what the shown windows add to
     // the inputs, and the state they are told afterwards.
@@ -142,23 +155,24 @@ public:
 
 private:
     friend class TWindowLink;
-    struct TCommandEntry {
-        TCmd Cmd;
-        QPointer<QAction> Action;
+    struct TOpener {
+        QString Id;
+        QPointer<QObject> Control;  // the action or the button
         TFactory Create;
     };
     void Remove(TWindowLink* Link);
     // The link's window was shown or hidden: its command's check follows.
     void ShownChanged(TWindowLink* Link, bool Shown);
-    // The command's check follows whether its window is open.
-    void ShownChangedFor(TCmd Cmd);
+    // The opener's check follows whether its window is open.
+    void CheckOpener(const QString& Id);
+    void Opened(const QString& Id, bool On);
     void RestorePosition(TWindowLink& Link) const;
     void SavePosition(const TWindowLink& Link) const;
-    const TCommandEntry* EntryOf(TCmd Cmd) const;
+    const TOpener* OpenerOf(const QString& Id) const;
 
     TWindowContext context_;
     std::vector<TWindowLink*> links_;
-    std::vector<TCommandEntry> commands_;
+    std::vector<TOpener> openers_;
     bool settingChecks_ = false;
 };
 
