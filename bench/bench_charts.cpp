@@ -59,6 +59,25 @@ void BM_BuildSeriesOfThreeReaderTours(benchmark::State& state) { BuildSeries(sta
 BENCHMARK(BM_BuildSeriesOfThreeTours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildSeriesOfThreeReaderTours)->Unit(benchmark::kMillisecond);
 
+// The extreme-value markers of the three tours with every option, as a
+// hover over the statistics rows makes them anew.
+void BM_ExtremeMarkersOfThreeTours(benchmark::State& state) {
+    const TBenchTours& t = Tours(true);
+    TChartSeriesOptions options;
+    TChartSet set;
+    BuildRefSeries(set, t.Tours[0], t.Info, t.Biker, options, 190, 55, {true, true});
+    BuildAddSeries(set, SlotAdd1, t.Tours[1], t.Info, t.Biker, options, 185, 60, {true, true});
+    BuildAddSeries(set, SlotAdd2, t.Tours[2], t.Info, t.Biker, options, 195, 50, {true, true});
+    for (auto _ : state) {
+        for (int slot : {SlotRef, SlotAdd1, SlotAdd2}) {
+            set.Series(ctMain, sr::MarkerInfosOf(slot)).Clear();
+            FillExtremeMarkers(set, slot, t.Tours[slot], TExtremeChoice{});
+        }
+        benchmark::DoNotOptimize(set.Series(ctMain, sr::MarkerInfosRef).Points.data());
+    }
+}
+BENCHMARK(BM_ExtremeMarkersOfThreeTours)->Unit(benchmark::kMicrosecond);
+
 // The same through the widget: series, visibility, scaling, queued replot.
 void BM_ShowThreeTours(benchmark::State& state) {
     App<QApplication>();

@@ -16,6 +16,7 @@
 #include "MainWindowBench.h"
 #include "app/charts/widgets/ChartInteraction.h"
 #include "app/charts/widgets/MainCharts.h"
+#include "windows/ZoomWindow/ZoomMainForm.h"
 
 namespace {
 
@@ -156,6 +157,47 @@ void BM_MouseMoveWithAdditionalInformation(benchmark::State& state)
     addInfo->trigger();
 }
 BENCHMARK(BM_MouseMoveWithAdditionalInformation)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1);
+
+// One move of the zoom window's frame while it is dragged: the frame placed
+// anew, the main charts' range set, their replot and the after-draw cascade
+// (whose zoom-window step skips the redraw the frame caused). Moves go back
+// and forth by 4 px.
+void BM_ZoomFrameDragStep(benchmark::State& state)
+{
+    TBenchWindow& b = Loaded();
+    TMainCharts& charts = *b.Window->Charts();
+    auto* zoom = b.Window->findChild<TfrmZoomMain*>();
+    if (!zoom || b.Window->Slots().LoadState != 30) {
+        state.SkipWithError("no zoom window or tours");
+        return;
+    }
+    charts.SetKmRange(200, 280);
+    for (int guard = 0; guard < 100 && !zoom->isVisible(); ++guard)
+        QApplication::processEvents();
+    TZoomFrame* frame = zoom->Frame();
+    const QPoint grip(4, 4);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(grip), QPointF(frame->mapToGlobal(grip)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &press);
+    SendMove(frame, grip + QPoint(1, 0), Qt::LeftButton);  // takes hold
+    std::vector<double> times;
+    int dx = 4;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        const int runs = charts.Cascade().Runs();
+        SendMove(frame, grip + QPoint(dx, 0), Qt::LeftButton);
+        for (int guard = 0; guard < 100 && charts.Cascade().Runs() == runs; ++guard)
+            QApplication::processEvents();
+        QApplication::processEvents();
+        const double ms = clock.nsecsElapsed() / 1e6;
+        times.push_back(ms);
+        state.SetIterationTime(ms / 1000.0);
+        dx = -dx;
+    }
+    Report(state, times);
+}
+BENCHMARK(BM_ZoomFrameDragStep)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1);
 
 }  // namespace
 

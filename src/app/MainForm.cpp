@@ -445,6 +445,9 @@ void TfrmMain::ApplyChartVisibility()
     v.MarkersAdd1 = whatIf_->Riders[1].btnMarker->isChecked();
     v.MarkersAdd2 = whatIf_->Riders[2].btnMarker->isChecked();
     v.ShowGridLines = options_.ShowGridLines;
+    for (int s = 0; s < 3; ++s)
+        v.ExtremeMarkers[static_cast<size_t>(s)] =
+            actions_[TCmd::AddMinMax]->isChecked() || whatIf_->Riders[static_cast<size_t>(s)].btnMax->isChecked();
     if (!(v == charts_->Visibility()))
         charts_->ApplyVisibility(v);
 }

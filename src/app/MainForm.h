@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "app/charts/ExtremeMarkers.h"
 #include "app/charts/SeriesBuilders.h"
 #include "app/settings/ErrorLog.h"
 #include "app/settings/Messages.h"
@@ -308,9 +309,26 @@ private:
     void ApplySnapTarget();
     // The rider panel of a grabbed curve stands out.
     void HighlightRiderPanel(int Slot, bool On);
-    // Mouse moves outside the charts: the grab abandon check, and the
-    // additional information window goes.
-    void MouseMovedOutsideCharts(Qt::MouseButtons Buttons);
+    // Mouse moves outside the charts: the grab abandon check, the
+    // additional information window goes, and the extreme-value markers
+    // follow the statistics row under the pointer or go.
+    void MouseMovedOutsideCharts(QWidget* Widget, Qt::MouseButtons Buttons);
+
+    // --- extreme-value markers (MainFormExtremes.cpp) -------------------------
+public:
+    // The pointer on the statistics row of Slot: its markers are made anew
+    // while "autom. min./max. Punkte" is on and its "max" toggle is up.
+    void ExtremeMarkersHover(int Slot);
+    // The pointer on the window's surface, tool bar, tabs, logo or a rider
+    // panel: the markers of the slots whose toggle is up go.
+    void ExtremeMarkersLeave();
+
+private:
+    void ConnectExtremeMarkers();
+    TExtremeChoice ExtremeChoice() const;
+    void ViewAddMinMaxExecute(bool Checked);
+    // The options changed: every shown marker series is made anew.
+    void RefillExtremeMarkers();
 
     TChartInteraction* interaction_ = nullptr;
     shell::TChartInfoWindows* infoWindows_ = nullptr;

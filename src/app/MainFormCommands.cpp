@@ -113,6 +113,7 @@ void TfrmMain::ConnectCommands()
     });
     ConnectStatistics();
     ConnectChartInteraction();
+    ConnectExtremeMarkers();
 }
 
 TLoadedRiders TfrmMain::RidersForOptions(std::optional<TSlotId> ReadSlot) const
@@ -313,11 +314,6 @@ void TfrmMain::SetProfileTitle(const QString& Title)
 bool TfrmMain::IsMaxToggleDown(TSlotId Slot) const
 {
     return whatIf_->Riders[SlotIndex(Slot)].btnMax->isChecked();
-}
-
-void TfrmMain::ShowExtremeMarkers(TSlotId)
-{
-    // The extreme-value markers fill srMarkerInfos*; none are computed yet.
 }
 
 void TfrmMain::SetRiderName(TSlotId Slot, const QString& Name)

@@ -13,6 +13,7 @@
 #include "app/charts/widgets/ChartInteraction.h"
 #include "app/charts/widgets/MainCharts.h"
 #include "app/shell/ChartInfoWindows.h"
+#include "app/shell/StatisticsRows.h"
 #include "app/shell/WhatIfStrip.h"
 
 using shell::TCmd;
@@ -24,7 +25,8 @@ namespace {
 // charts; the menu bar and the status bar do not count.
 class TOutsideChartsMoves : public QObject {
 public:
-    TOutsideChartsMoves(QMainWindow* Window, const TMainCharts* Charts, std::function<void(Qt::MouseButtons)> Moved)
+    TOutsideChartsMoves(QMainWindow* Window, const TMainCharts* Charts,
+                        std::function<void(QWidget*, Qt::MouseButtons)> Moved)
         : QObject(Window), window_(Window), charts_(Charts), moved_(std::move(Moved))
     {
     }
@@ -43,14 +45,14 @@ protected:
             if (w == chart || chart->isAncestorOf(w))
                 return false;
         }
-        moved_(static_cast<QMouseEvent*>(event)->buttons());
+        moved_(w, static_cast<QMouseEvent*>(event)->buttons());
         return false;
     }
 
 private:
     QMainWindow* window_;
     const TMainCharts* charts_;
-    std::function<void(Qt::MouseButtons)> moved_;
+    std::function<void(QWidget*, Qt::MouseButtons)> moved_;
 };
 
 // The rider panels' colours while their curve is grabbed.
@@ -76,7 +78,7 @@ void TfrmMain::ConnectChartInteraction()
     };
     infoWindows_->TakePointerReset = [this] { return std::exchange(slots_->PointerReset, false); };
     qApp->installEventFilter(
-        new TOutsideChartsMoves(this, charts_, [this](Qt::MouseButtons b) { MouseMovedOutsideCharts(b); }));
+        new TOutsideChartsMoves(this, charts_, [this](QWidget* w, Qt::MouseButtons b) { MouseMovedOutsideCharts(w, b); }));
 
     // The chart menu: scaling, zoom, comparison curves, trend lines,
     // additional information, snap.
@@ -152,8 +154,20 @@ void TfrmMain::HighlightRiderPanel(int Slot, bool On)
                             : normal);
 }
 
-void TfrmMain::MouseMovedOutsideCharts(Qt::MouseButtons Buttons)
+void TfrmMain::MouseMovedOutsideCharts(QWidget* Widget, Qt::MouseButtons Buttons)
 {
     interaction_->MouseMoveOutsideCharts(Buttons);
     infoWindows_->DestroyAddInfo();
+    const auto within = [Widget](const QWidget* area) { return area && (area == Widget || area->isAncestorOf(Widget)); };
+    for (int s = 0; s < 3; ++s)
+        if (within(stats_->Rows[static_cast<size_t>(s)].Row)) {
+            ExtremeMarkersHover(s);
+            return;
+        }
+    bool leaving = Widget == this || Widget == centralWidget() || within(actions_.tbrMain) ||
+                   within(pcMain_->tabBar()) || within(whatIf_->imgLogo);
+    for (const shell::TRiderPanel& r : whatIf_->Riders)
+        leaving = leaving || within(r.Panel);
+    if (leaving)
+        ExtremeMarkersLeave();
 }

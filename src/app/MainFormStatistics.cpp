@@ -376,12 +376,6 @@ void TfrmMain::WeightChanged(TSlotId Slot)
         RefreshWhatIf();
 }
 
-void TfrmMain::MaxToggleClicked(TSlotId Slot, bool Down)
-{
-    if (Down && SlotLoaded(slots_->LoadState, Slot))
-        ShowExtremeMarkers(Slot);
-}
-
 void TfrmMain::TourInfoToggleClicked(TSlotId, bool)
 {
     // The one place that opens (down) or closes (up) a comparison tour's

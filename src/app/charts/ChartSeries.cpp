@@ -35,9 +35,22 @@ TChartSet::TChartSet() {
     main.back().Active = false;
     main.back().LabelTextColor = Qt::white;
     main.push_back(Make("srSlopeAdd2", K::Line, SlotAdd2, Add2Colour, 1, A::Right));
-    main.push_back(Make("srMarkerInfosRef", K::Points, SlotRef, MarkerInfosColour, 1, A::Left));
-    main.push_back(Make("srMarkerInfosAdd1", K::Points, SlotAdd1, MarkerInfosColour, 1, A::Left));
-    main.push_back(Make("srMarkerInfosAdd2", K::Points, SlotAdd2, MarkerInfosColour, 1, A::Left));
+    // The extreme-value markers: labels in the slot's font colour.
+    const QColor extremeText[SlotCount] = {Qt::white, QColor(0xF8, 0xD2, 0x63), QColor(0x93, 0xBB, 0xFF)};
+    for (int slot : {SlotRef, SlotAdd1, SlotAdd2}) {
+        const char* const names[SlotCount] = {"srMarkerInfosRef", "srMarkerInfosAdd1", "srMarkerInfosAdd2"};
+        main.push_back(Make(names[slot], K::LabelledPoints, slot, MarkerInfosColour, 1, A::Left));
+        TChartSeries& s = main.back();
+        s.Active = false;
+        s.ArrowColor = QColor(0xEC, 0x00, 0x76);
+        s.LabelFrameColor = QColor(0x80, 0x00, 0x40);
+        s.ArrowWidth = 2;
+        s.ArrowLength = 15;
+        s.LabelPixelSize = 11;
+        s.ItalicLabels = true;
+        s.CrossPointer = true;
+        s.LabelTextColor = extremeText[slot];
+    }
 
     auto& hr = Charts[ctHR];
     hr.push_back(Make("srHRRef", K::Line, SlotRef, Qt::black, 2, A::Both));  // zone colours per point

@@ -50,6 +50,14 @@ struct TChartSeries {
     QColor Color;               // the series' own colour
     QColor ArrowColor;          // labelled points: colour of the label arrows
     QColor LabelTextColor = Qt::black;
+    // Labelled points: the label's frame, the arrow's width and length, the
+    // label font (0 px: the chart's), and a small cross instead of a dot.
+    QColor LabelFrameColor{0x60, 0x60, 0x60};
+    int ArrowWidth = 1;
+    int ArrowLength = 12;
+    int LabelPixelSize = 0;
+    bool ItalicLabels = false;
+    bool CrossPointer = false;
     int PenWidth = 1;
     TAxisSide Axis = TAxisSide::Left;
     bool Active = true;         // shown (visibility rules)

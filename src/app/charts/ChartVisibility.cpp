@@ -17,7 +17,7 @@ void ApplyVisibilityRules(TChartSet& set, const TChartVisibility& v) {
         set.Series(ctMain, sr::ProfileOf(slot)).Active = true;
         set.Series(ctMain, sr::MarkerOf(slot)).Active = slotMarkers[slot];
         set.Series(ctMain, sr::SlopeOf(slot)).Active = v.Slope;
-        set.Series(ctMain, sr::MarkerInfosOf(slot)).Active = true;
+        set.Series(ctMain, sr::MarkerInfosOf(slot)).Active = v.ExtremeMarkers[static_cast<size_t>(slot)];
         set.Series(ctHR, slot).Active = v.HR && slotCurves[slot];
         set.Series(ctPower, slot).Active = v.Power && slotCurves[slot];
         set.Series(ctFitness, slot).Active = v.Fitness && slotCurves[slot];

@@ -1,5 +1,7 @@
 #pragma once
 // Which charts and series are shown, from the view switches. No widgets.
+#include <array>
+
 #include "app/charts/ChartSeries.h"
 
 // States of the view switches ("CHARTSVIS") and the per-slot marker toggles.
@@ -16,6 +18,9 @@ struct TChartVisibility {
     bool MarkersAdd1 = false;  // marker toggle of comparison rider 1
     bool MarkersAdd2 = false;  // marker toggle of comparison rider 2
     bool ShowGridLines = true;
+    // The extreme-value markers of each slot: "autom. min./max. Punkte" or
+    // the slot's "max" toggle.
+    std::array<bool, SlotCount> ExtremeMarkers{};
     bool operator==(const TChartVisibility&) const = default;
 };
 

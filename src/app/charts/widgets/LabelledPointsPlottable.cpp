@@ -2,7 +2,6 @@
 
 namespace {
 constexpr double PointerRadius = 3.5;
-constexpr double ArrowLength = 12;
 constexpr double LabelPadding = 3;
 }  // namespace
 
@@ -41,26 +40,36 @@ void TLabelledPointsPlottable::draw(QCPPainter* painter) {
     const QCPRange keys = mKeyAxis->range();
     const bool labelled = s.Kind == TSeriesKind::LabelledPoints;
     painter->setAntialiasing(true);
-    painter->setFont(mParentPlot->font());
-    const QFontMetrics fm(painter->font());
+    QFont font = mParentPlot->font();
+    if (s.LabelPixelSize > 0) font.setPixelSize(s.LabelPixelSize);
+    font.setItalic(s.ItalicLabels);
+    painter->setFont(font);
+    const QFontMetrics fm(font);
     for (const TSeriesPoint& p : s.Points) {
         if (!keys.contains(p.X)) continue;
         const QPointF at(mKeyAxis->coordToPixel(p.X), mValueAxis->coordToPixel(p.Y));
         if (labelled && !p.Label.isEmpty()) {
             const QSizeF text = fm.size(Qt::TextSingleLine, p.Label);
             QRectF box(0, 0, text.width() + 2 * LabelPadding, text.height() + LabelPadding);
-            box.moveCenter(QPointF(at.x(), at.y() - ArrowLength - box.height() / 2));
+            box.moveCenter(QPointF(at.x(), at.y() - s.ArrowLength - box.height() / 2));
             // Keep the box inside the chart.
             if (box.left() < clip.left()) box.moveLeft(clip.left());
             if (box.right() > clip.right()) box.moveRight(clip.right());
             if (box.top() < clip.top()) box.moveTop(clip.top());
-            painter->setPen(QPen(s.ArrowColor, 1));
+            painter->setPen(QPen(s.ArrowColor, s.ArrowWidth));
             painter->drawLine(at, QPointF(at.x(), box.bottom()));
-            painter->setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
+            painter->setPen(QPen(s.LabelFrameColor, 1));
             painter->setBrush(s.Color);
             painter->drawRect(box);
             painter->setPen(s.LabelTextColor);
             painter->drawText(box, Qt::AlignCenter, p.Label);
+        }
+        if (s.CrossPointer) {
+            // A cross of 1 px across and 2 px up and down.
+            painter->setPen(QPen(s.Color, 1));
+            painter->drawLine(QPointF(at.x() - 1, at.y()), QPointF(at.x() + 1, at.y()));
+            painter->drawLine(QPointF(at.x(), at.y() - 2), QPointF(at.x(), at.y() + 2));
+            continue;
         }
         painter->setPen(QPen(s.Color.darker(160), 1));
         painter->setBrush(s.Color);

@@ -326,6 +326,19 @@ TSlotSeriesResult TMainCharts::RefillHeartRateView(const std::array<const THacBa
 
 // --- options, visibility, scaling --------------------------------------------
 
+void TMainCharts::ShowExtremeMarkers(int slot, const THacBase& hac, const TExtremeChoice& choice) {
+    set_.Series(ctMain, sr::MarkerInfosOf(slot)).Clear();
+    FillExtremeMarkers(set_, slot, hac, choice);
+    charts_[ctMain]->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TMainCharts::ClearExtremeMarkers(int slot) {
+    TChartSeries& markers = set_.Series(ctMain, sr::MarkerInfosOf(slot));
+    if (markers.IsEmpty()) return;
+    markers.Clear();
+    charts_[ctMain]->replot(QCustomPlot::rpQueuedReplot);
+}
+
 void TMainCharts::ApplyOptions(const TChartSeriesOptions& options) {
     cascade_.NoteCause(TRedrawCause::Options);
     options_ = options;

@@ -21,6 +21,7 @@
 #include "app/charts/ChartScaling.h"
 #include "app/charts/ChartSeries.h"
 #include "app/charts/ChartVisibility.h"
+#include "app/charts/ExtremeMarkers.h"
 #include "app/charts/PlotGeometry.h"
 #include "app/charts/SeriesBuilders.h"
 
@@ -82,6 +83,11 @@ public:
     // moved km position; the reference trend is refilled unmoved.
     TSlotSeriesResult RefillHeartRateView(const std::array<const THacBase*, SlotCount>& Tours,
                                           const TChartSeriesOptions& Options);
+
+    // The extreme-value markers of a slot, filled anew from its samples; or
+    // none.
+    void ShowExtremeMarkers(int Slot, const THacBase& HacBase, const TExtremeChoice& Choice);
+    void ClearExtremeMarkers(int Slot);
 
     // Grid lines and the fixed ranges of the standard scaling.
     void ApplyOptions(const TChartSeriesOptions& Options);
