@@ -11,7 +11,8 @@
 // Seconds since 1970-01-01 00:00 UTC of a local date and time, with the
 // system's time zone for that date and time. A local time that the change to
 // summer time skips is taken as the clock would have shown it (02:30 on that
-// day as 03:30 summer time).
+// day as 03:30 summer time); one that occurs twice when summer time ends is
+// taken the first time (in summer time).
 int64_t LocalToUtcSeconds(TDateTime Local);
 
 // "2024-06-01T07:00:20Z" (xsd:dateTime in UTC).
