@@ -86,8 +86,8 @@ void Lap(QXmlStreamWriter& w, const TExportTour& tour, const TExportLap& lap, in
 QByteArray TourTcx(const TExportTour& Tour) {
     QByteArray bytes;
     QXmlStreamWriter w(&bytes);
-    w.setAutoFormatting(true);
-    w.setAutoFormattingIndent(1);
+    // No indentation: the writer builds each indent piece by piece, which
+    // more than doubles the time of a long tour; importers do not need it.
     w.writeStartDocument();
     w.writeDefaultNamespace(kTcx);
     w.writeNamespace(kActivityExtension, QStringLiteral("ns3"));
