@@ -83,13 +83,12 @@ private:
     QTemporaryDir dir_;
 };
 
-// The export of the tour file Path, read and calculated with the default
-// settings.
-inline QByteArray ExportOf(const std::string& Path, TExportFormat Format) {
+// The export of the tour file Path, read and calculated with Settings.
+inline QByteArray ExportOf(const std::string& Path, TExportFormat Format, const TCalcSettings& Settings = {}) {
     THacBase hac;
     TTourInfo tour;
     TBikerInfo biker;
-    ExtractTURFile(Path, hac, tour, biker, false, TCalcSettings{});
+    ExtractTURFile(Path, hac, tour, biker, false, Settings);
     const auto result = ExportTour(hac, tour, Path, Format);
     if (const QString* error = std::get_if<QString>(&result)) {
         ADD_FAILURE() << error->toStdString();

@@ -54,6 +54,28 @@ TEST(TcxSchema, ExportsValidate) {
     }
 }
 
+TEST(TcxSchema, AHeartRateOfZeroThatTheFilterLetPassIsLeftOut) {
+    // With a lower limit of 0 bpm a chest strap that sent nothing passes the
+    // filter; the schema knows heart rates from 1 bpm on.
+    TScopedTimeZone berlin("Europe/Berlin");
+    TTourFolder folder;
+    turgen::TurFileSpec spec = SmallTour();
+    for (turgen::TurRecord& r : spec.Records) r.HeartRate = 0;
+    TCalcSettings settings;
+    settings.LowerFilterLimit = 0;
+    const std::string path = folder.Write(spec);
+    const QByteArray tcx = ExportOf(path, TExportFormat::Tcx, settings);
+    const auto [valid, said] = Validate(folder, tcx, "zero.tcx");
+    EXPECT_TRUE(valid) << said;
+    const TTcxActivity a = ReadTcx(tcx);
+    ASSERT_EQ(a.Points().size(), 12u);
+    for (const TTcxLap& lap : a.Laps) EXPECT_FALSE(lap.AverageHeartRate.has_value());
+    for (const TTcxPoint& p : a.Points()) EXPECT_FALSE(p.HeartRate.has_value());
+    // The CSV leaves the heart rate empty as well (the seventh field).
+    const std::vector<std::string> rows = CsvLines(ExportOf(path, TExportFormat::Csv, settings));
+    EXPECT_EQ(rows[1], "2024-06-01T07:00:00Z,0,0.00,400,36.0,,,80,,287,");
+}
+
 TEST(TcxSchema, TheCheckRefusesABrokenFile) {
     TTourFolder folder;
     QByteArray tcx = ExportOf(folder.Write(SmallTour()), TExportFormat::Tcx);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/export/ExportValues.h"
 #include "data/Numbers.h"
 
 namespace {
@@ -16,12 +17,11 @@ void AddHeartRates(TExportLap& lap, const THacBase& hac) {
     long long sum = 0;
     int count = 0;
     for (int i = lap.First; i < lap.First + lap.Count; ++i) {
-        const THacSet& s = hac[static_cast<size_t>(i)];
-        // A heart rate of 0 is no beat at all, whatever the filter let pass.
-        if (!s.HRValid || s.HeartRate < 1 || s.HeartRate > 255) continue;
-        sum += s.HeartRate;
+        const std::optional<int> bpm = ExportHeartRate(hac[static_cast<size_t>(i)]);
+        if (!bpm) continue;
+        sum += *bpm;
         ++count;
-        lap.MaximumHeartRate = std::max<int>(lap.MaximumHeartRate, s.HeartRate);
+        lap.MaximumHeartRate = std::max(lap.MaximumHeartRate, *bpm);
     }
     if (count > 0) lap.AverageHeartRate = static_cast<int>(RoundHalfEvenInt(static_cast<double>(sum) / count));
 }

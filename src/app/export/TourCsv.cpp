@@ -1,7 +1,6 @@
 // The CSV form of an exported tour.
-#include <algorithm>
-
 #include "app/export/ExportClock.h"
+#include "app/export/ExportValues.h"
 #include "app/export/TourExport.h"
 #include "data/TextCodec.h"
 
@@ -18,12 +17,13 @@ QByteArray TourCsv(const TExportTour& Tour, TCsvStyle Style) {
     for (size_t i = 0; i < Tour.HacBase.size(); ++i) {
         const THacSet& s = Tour.HacBase[i];
         const int64_t utc = startUtc + Tour.Times[i];
+        const std::optional<int> heartRate = ExportHeartRate(s);
         csv += CsvLine({local ? LocalClockText(utc) : UtcIsoText(utc), std::to_string(Tour.Times[i]),
                         number(s.dDistance, 2), std::to_string(s.Altitude),
                         // -1 marks a record whose time step was not positive: no speed.
                         s.dSpeed >= 0 ? number(s.dSpeed, 1) : "", s.SlopeValid ? number(s.dSlope, 1) : "",
-                        s.HRValid ? std::to_string(s.HeartRate) : "", s.dCadence >= 0 ? number(s.dCadence, 0) : "",
-                        s.TempValid ? number(s.dTemperature, 0) : "", number(std::max(0.0, Pges(s)), 0),
+                        heartRate ? std::to_string(*heartRate) : "", s.dCadence >= 0 ? number(s.dCadence, 0) : "",
+                        s.TempValid ? number(s.dTemperature, 0) : "", std::to_string(ExportPower(s)),
                         CsvText(Win1252ToUtf8(s.MarkerText), Style)},
                        Style);
     }

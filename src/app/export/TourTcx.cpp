@@ -5,6 +5,7 @@
 
 #include "app/export/ExportClock.h"
 #include "app/export/ExportLaps.h"
+#include "app/export/ExportValues.h"
 #include "app/export/TourExport.h"
 #include "data/Numbers.h"
 #include "data/TextCodec.h"
@@ -47,15 +48,13 @@ void Trackpoint(QXmlStreamWriter& w, const THacSet& s, int64_t utc) {
     w.writeTextElement(QStringLiteral("Time"), QString::fromStdString(UtcIsoText(utc)));
     w.writeTextElement(QStringLiteral("AltitudeMeters"), Integer(s.Altitude));
     w.writeTextElement(QStringLiteral("DistanceMeters"), Fixed1(s.dDistance * 1000));
-    // The schema knows heart rates from 1 bpm and cadences up to 254.
-    if (s.HRValid && s.HeartRate >= 1 && s.HeartRate <= 255) HeartRate(w, QStringLiteral("HeartRateBpm"), s.HeartRate);
+    if (const auto bpm = ExportHeartRate(s)) HeartRate(w, QStringLiteral("HeartRateBpm"), *bpm);
+    // The schema knows cadences up to 254.
     if (s.dCadence >= 0 && s.dCadence <= 254)
         w.writeTextElement(QStringLiteral("Cadence"), Integer(RoundHalfEvenInt(s.dCadence)));
-    // The power as the power chart shows it: no negative power downhill.
     w.writeStartElement(QStringLiteral("Extensions"));
     w.writeStartElement(kActivityExtension, QStringLiteral("TPX"));
-    w.writeTextElement(kActivityExtension, QStringLiteral("Watts"),
-                       Integer(UnsignedShort(RoundHalfEvenInt(std::max(0.0, Pges(s))))));
+    w.writeTextElement(kActivityExtension, QStringLiteral("Watts"), Integer(UnsignedShort(ExportPower(s))));
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndElement();
