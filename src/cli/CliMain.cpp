@@ -1,61 +1,75 @@
 #include "cli/CliMain.h"
 
+#include <QFile>
 #include <exception>
-#include <filesystem>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "app/export/Season.h"
+#include "app/export/TourExport.h"
+#include "app/slots/PageEvaluation.h"
+#include "app/slots/TourFileRead.h"
+#include "app/slots/TourSlots.h"
 #include "cli/CliOptions.h"
 #include "cli/TourEvaluation.h"
 #include "cli/TourJson.h"
 #include "cli/TourSummary.h"
-#include "app/slots/PageEvaluation.h"
-#include "app/slots/TourSlots.h"
-#include "data/RovantaError.h"
 #include "data/TextCodec.h"
-#include "calc/ExtractTURFile.h"
 
 namespace {
 
 // The window's loaders refuse tours of the device's jogging mode with this text.
 std::string JoggingRefusal() { return slottext::JoggingRefused.toStdString(); }
 
-struct TReadTour {
-    THacBase HacBase;
-    TTourInfo TourInfo;
-    TBikerInfo BikerInfo;
-    std::optional<std::string> Error;  // the reader's message
-    bool Missing = false;              // no such file
-    bool Unreadable = false;           // no readable tour: nothing of it is shown
-};
-
-TReadTour ReadTour(const TCliOptions& options) {
-    TReadTour tour;
-    try {
-        ExtractTURFile(options.FileName, tour.HacBase, tour.TourInfo, tour.BikerInfo, options.NoCalculations,
-                       options.Settings);
-    } catch (const std::exception& e) {
-        // Also out-of-memory and the like: the records so far are still shown.
-        tour.Error = e.what();
-        tour.Missing = !std::filesystem::is_regular_file(options.FileName);
-        tour.Unreadable = dynamic_cast<const ETourUnreadable*>(&e) != nullptr;
+int RunExport(const TCliOptions& options, std::ostream& Out, std::ostream& Err) {
+    const TTourFileRead tour = ReadTourFile(options.FileName, false, options.Settings);
+    if (const auto refusal = TourRefusal(tour, options.FileName)) {
+        Err << *refusal << '\n';
+        return CliExitReadError;
     }
-    return tour;
+    const auto result = ExportTour(tour.HacBase, tour.TourInfo, options.FileName, options.Export.Format);
+    if (const QString* error = std::get_if<QString>(&result)) {
+        Err << error->toStdString() << '\n';
+        return CliExitReadError;
+    }
+    const QByteArray& bytes = std::get<QByteArray>(result);
+    if (!options.Export.Output) {
+        Out.write(bytes.constData(), bytes.size());
+        return CliExitOk;
+    }
+    if (const auto error = WriteExportFile(QFile::decodeName(QByteArray::fromStdString(*options.Export.Output)), bytes)) {
+        Err << error->toStdString() << '\n';
+        return CliExitWriteError;
+    }
+    return CliExitOk;
 }
 
-// The German line that goes before the reader's own message, as the
-// window's warnings put it.
-std::string GermanHeadline(const TReadTour& tour, const std::string& fileName) {
-    const std::string quoted = "\"" + EnsureUtf8(fileName) + "\"";
-    if (tour.Missing) return "Angegebene Datei " + quoted + " konnte nicht gefunden werden!";
-    if (tour.Unreadable) return "Die Datei " + quoted + " ist keine lesbare HAC-Tour und wurde nicht geladen:";
-    return "Die Tour-Datei " + quoted + " konnte nicht vollständig gelesen werden:";
+int RunSeason(const TCliOptions& options, std::ostream& Out, std::ostream& Err, bool ErrIsTerminal) {
+    const std::vector<std::string> files = SeasonFiles(options.Season.Paths);
+    if (files.empty()) {
+        Err << "Keine TUR-Dateien gefunden.\n";
+        return CliExitReadError;
+    }
+    TSeasonProgress progress;
+    if (ErrIsTerminal && files.size() >= CliSeasonProgressMinFiles)
+        progress = [&Err](int done, int total) {
+            Err << '\r' << done << '/' << total << " Touren gelesen" << std::flush;
+            if (done == total) Err << '\n';
+        };
+    const TSeason season = ReadSeason(files, options.Settings, progress);
+    if (options.Season.Csv) {
+        Out << SeasonCsv(season, options.Season.German ? CsvGerman : CsvMachine);
+        if (!season.Failures.empty()) Err << SeasonFailuresText(season);
+    } else {
+        Out << SeasonText(season);
+    }
+    return season.Failures.empty() ? CliExitOk : CliExitReadError;
 }
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err) {
+int RunCli(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err, bool ErrIsTerminal) {
     // Numbers and dates as the window writes them, whatever the system's
     // locale: every text built below uses the default locale.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -70,9 +84,11 @@ int RunCli(const std::vector<std::string>& Args, std::ostream& Out, std::ostream
         Out << CliUsageText();
         return CliExitOk;
     }
+    if (options.Command == TCliCommand::Export) return RunExport(options, Out, Err);
+    if (options.Command == TCliCommand::Season) return RunSeason(options, Out, Err, ErrIsTerminal);
 
-    const TReadTour tour = ReadTour(options);
-    const std::string headline = tour.Error ? GermanHeadline(tour, options.FileName) : std::string();
+    const TTourFileRead tour = ReadTourFile(options.FileName, options.NoCalculations, options.Settings);
+    const std::string headline = tour.Error ? ReadFailureHeadline(tour, options.FileName) : std::string();
     if (options.Command == TCliCommand::Json) {
         if (tour.Unreadable) {
             // No records of a file that is no tour.
@@ -103,12 +119,8 @@ int RunCli(const std::vector<std::string>& Args, std::ostream& Out, std::ostream
         return error ? CliExitReadError : CliExitOk;
     }
 
-    if (tour.Error) {
-        Err << headline << '\n' << EnsureUtf8(*tour.Error) << '\n';
-        return CliExitReadError;
-    }
-    if (tour.TourInfo.RecMode == RecModeJogging) {
-        Err << JoggingRefusal() << '\n';
+    if (const auto refusal = TourRefusal(tour, options.FileName)) {
+        Err << *refusal << '\n';
         return CliExitReadError;
     }
     const TTourPage page(tour.HacBase, tour.TourInfo, tour.BikerInfo);

@@ -103,15 +103,28 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& Args) {
         result.Command = TCliCommand::Summary;
     } else if (command == "evaluate") {
         result.Command = TCliCommand::Evaluate;
+    } else if (command == "export") {
+        result.Command = TCliCommand::Export;
+    } else if (command == "season") {
+        result.Command = TCliCommand::Season;
     } else {
         throw ECliUsage{"Unbekannter Befehl \"" + command + "\"."};
     }
+    const bool exporting = result.Command == TCliCommand::Export;
+    const bool season = result.Command == TCliCommand::Season;
 
     bool onlyFilesFollow = false;
     std::optional<std::string> file;
+    std::optional<std::string> format;
+    bool german = false;
     for (size_t i = 1; i < Args.size(); ++i) {
         const std::string& arg = Args[i];
-        if (onlyFilesFollow || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+        const bool shortOutput = !onlyFilesFollow && arg == "-o";
+        if (!shortOutput && (onlyFilesFollow || arg.size() < 2 || arg.compare(0, 2, "--") != 0)) {
+            if (season) {
+                result.Season.Paths.push_back(arg);
+                continue;
+            }
             if (file) throw ECliUsage{"Nur eine Datei angeben (zweite Datei: \"" + arg + "\")."};
             file = arg;
             continue;
@@ -121,6 +134,7 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& Args) {
             continue;
         }
         if (arg == "--no-calculations") {
+            if (exporting || season) throw ECliUsage{"Die Option --no-calculations gilt nicht für " + command + "."};
             result.NoCalculations = true;
             continue;
         }
@@ -128,21 +142,33 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& Args) {
             result.Command = TCliCommand::Help;
             return result;
         }
+        if (arg == "--csv" || arg == "--german") {
+            if (arg == "--csv" && !season) throw ECliUsage{"Die Option --csv gilt nur für season."};
+            if (arg == "--german" && !exporting && !season)
+                throw ECliUsage{"Die Option --german gilt nur für export und season."};
+            if (arg == "--csv")
+                result.Season.Csv = true;
+            else
+                german = true;
+            continue;
+        }
         const size_t eq = arg.find('=');
-        const std::string name = arg.substr(0, eq);
+        const std::string name = shortOutput ? "--output" : arg.substr(0, eq);
         const TValueOption* option = FindValueOption(name);
         const TChangeOption* change = FindChangeOption(name);
         const bool evaluateOnly = change || name == "--from" || name == "--to" || name == "--total-weight";
-        if (!option && !evaluateOnly) throw ECliUsage{"Unbekannte Option \"" + name + "\"."};
+        const bool exportOnly = name == "--format" || name == "--output";
+        if (!option && !evaluateOnly && !exportOnly) throw ECliUsage{"Unbekannte Option \"" + name + "\"."};
         std::string value;
-        if (eq != std::string::npos) {
+        if (eq != std::string::npos && !shortOutput) {
             value = arg.substr(eq + 1);
         } else {
-            if (i + 1 >= Args.size()) throw ECliUsage{"Der Option " + name + " fehlt ihr Wert."};
+            if (i + 1 >= Args.size()) throw ECliUsage{"Der Option " + (shortOutput ? arg : name) + " fehlt ihr Wert."};
             value = Args[++i];
         }
         if (evaluateOnly && result.Command != TCliCommand::Evaluate)
             throw ECliUsage{"Die Option " + name + " gilt nur für evaluate."};
+        if (exportOnly && !exporting) throw ECliUsage{"Die Option " + name + " gilt nur für export."};
         TEvaluateOptions& e = result.Evaluate;
         if (option)
             option->Set(result.Settings, IntegerIn(value, name, option->Min, option->Max));
@@ -152,12 +178,33 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& Args) {
             e.FromKm = KmValue(value, name);
         else if (name == "--to")
             e.ToKm = KmValue(value, name);
-        else
+        else if (name == "--total-weight")
             e.TotalWeight = value;
+        else if (name == "--format")
+            format = value;
+        else
+            result.Export.Output = value;
     }
     const TEvaluateOptions& e = result.Evaluate;
     if (e.FromKm.has_value() != e.ToKm.has_value()) throw ECliUsage{"--from und --to gehören zusammen."};
     if (e.FromKm && *e.FromKm > *e.ToKm) throw ECliUsage{"--from darf nicht hinter --to liegen."};
+    if (exporting) {
+        if (!format) throw ECliUsage{"Das Format fehlt: --format tcx oder --format csv."};
+        if (*format == "tcx")
+            result.Export.Format = TExportFormat::Tcx;
+        else if (*format == "csv")
+            result.Export.Format = german ? TExportFormat::CsvGerman : TExportFormat::Csv;
+        else
+            throw InvalidValue(*format, "--format", "tcx oder csv");
+        if (german && result.Export.Format == TExportFormat::Tcx)
+            throw ECliUsage{"Die Option --german gilt nur für --format csv."};
+    }
+    if (season) {
+        if (german && !result.Season.Csv) throw ECliUsage{"Die Option --german gilt nur mit --csv."};
+        result.Season.German = german;
+        if (result.Season.Paths.empty()) throw ECliUsage{"Kein Ordner und keine TUR-Datei angegeben."};
+        return result;
+    }
     if (!file) throw ECliUsage{"Keine TUR-Datei angegeben."};
     result.FileName = *file;
     return result;
@@ -172,6 +219,12 @@ std::string CliUsageText() {
         "  rovanta-cli evaluate [Optionen] DATEI.tur die Auswertung des Programms als JSON\n"
         "                                            (Übersichtsseite, Anstiege, Sterne, Markierungen,\n"
         "                                            Statistik eines Bereichs, Was wäre, wenn ...)\n"
+        "  rovanta-cli export --format tcx|csv [Optionen] DATEI.tur [-o AUSGABE]\n"
+        "                                            die Tour als TCX (für Trainingsplattformen) oder\n"
+        "                                            als CSV, eine Zeile je Datensatz\n"
+        "  rovanta-cli season [Optionen] ORDNER|DATEIEN... [--csv]\n"
+        "                                            eine Saisontabelle: je Tour eine Zeile nach Datum\n"
+        "                                            und eine Summenzeile\n"
         "\n"
         "Optionen (Vorgabe in Klammern):\n"
         "  --no-calculations          nur lesen, nicht bereinigen und nicht berechnen\n";
@@ -187,7 +240,18 @@ std::string CliUsageText() {
     for (const TChangeOption& o : kChangeOptions) text += fmt::format("  {:<27}{} (0)\n", o.Name, o.Help);
     text +=
         "\n"
-        "Exit-Status: 0 gelesen, 2 Fehler beim Lesen (JSON wird trotzdem ausgegeben),\n"
-        "1 falscher Aufruf.\n";
+        "\n"
+        "Nur für export:\n"
+        "  --format tcx|csv           TCX oder CSV (Komma, Dezimalpunkt, Zeit in UTC)\n"
+        "  -o, --output AUSGABE       in diese Datei schreiben (Vorgabe: Standardausgabe)\n"
+        "  --german                   CSV mit Semikolon, Dezimalkomma und Ortszeit\n"
+        "\n"
+        "Nur für season:\n"
+        "  --csv                      die Tabelle als CSV\n"
+        "  --german                   CSV mit Semikolon und Dezimalkomma\n"
+        "\n"
+        "Exit-Status: 0 gelesen, 2 Fehler beim Lesen (JSON wird trotzdem ausgegeben;\n"
+        "season: die übrigen Touren stehen in der Tabelle), 3 Ausgabedatei nicht\n"
+        "geschrieben, 1 falscher Aufruf.\n";
     return text;
 }

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/export/TourExport.h"
 #include "calc/CalcSettings.h"
 
-enum class TCliCommand { Json, Summary, Evaluate, Help };
+enum class TCliCommand { Json, Summary, Evaluate, Export, Season, Help };
 
 // What "evaluate" is asked to show as the window would after the user set
 // the rider strip and zoomed the charts.
@@ -18,12 +19,27 @@ struct TEvaluateOptions {
     int MoreWatts = 0;                       // W, -300 .. 300
 };
 
+// What "export" writes, and where.
+struct TExportOptions {
+    TExportFormat Format = TExportFormat::Tcx;  // csv with --german: CsvGerman
+    std::optional<std::string> Output;          // none: standard output
+};
+
+// What "season" reads, and how it writes the table.
+struct TSeasonOptions {
+    std::vector<std::string> Paths;  // folders and files
+    bool Csv = false;
+    bool German = false;  // CSV with semicolon and decimal comma
+};
+
 struct TCliOptions {
     TCliCommand Command = TCliCommand::Help;
     std::string FileName;
     bool NoCalculations = false;
     TCalcSettings Settings;  // starts from the defaults of the calculations
     TEvaluateOptions Evaluate;
+    TExportOptions Export;
+    TSeasonOptions Season;
 };
 
 // Raised for a command line that cannot be run; the text says why.

@@ -109,14 +109,14 @@ void ReadTourAndRider(TTurStream& s, TTourInfo& TourInfo, TBikerInfo& BikerInfo)
 // is not allocated: the complete records are read, then the read error is
 // raised as for any file that ends early. The time steps between the records
 // give the tour's recording interval, also for a block cut short. A complete
-// block is checked before anything uses it.
-void ReadDataSets(TTurStream& s, int32_t D, THacBase& HacBase, TTourInfo& TourInfo) {
+// block is checked before anything uses it. Times receives the records' times.
+void ReadDataSets(TTurStream& s, int32_t D, THacBase& HacBase, TTourInfo& TourInfo, std::vector<int64_t>& times) {
     const size_t available = (s.Data.size() - s.Pos) / kRecordSize;
     const bool cutShort = static_cast<size_t>(D) > available;
     const int count = cutShort ? static_cast<int>(available) : D;
     HacBase.SetLength(count);
     const TDateTime noMarkerTime = *TryEncodeDate(2003, 1, 1);
-    std::vector<int64_t> times(static_cast<size_t>(count));
+    times.assign(static_cast<size_t>(count), 0);
     TSampleIntervalCounter steps;
     for (int i = 0; i < count; ++i) {
         const char* r = s.Data.data() + s.Pos;
@@ -245,7 +245,7 @@ void TTurParser::ReadHeaderAndDataSets(THacBase& HacBase, TTourInfo& TourInfo, T
     const int32_t D = StrToIntDef(ReadStreamLine(s), -1);
     if (D <= -1) RaiseInFunction("Invalid number of dataset lines", kReader);
     try {
-        ReadDataSets(s, D, HacBase, TourInfo);
+        ReadDataSets(s, D, HacBase, TourInfo, times_);
     } catch (const ETourUnreadable&) {
         throw;  // our own words, without the reader's name
     } catch (const std::exception& e) {
@@ -255,4 +255,14 @@ void TTurParser::ReadHeaderAndDataSets(THacBase& HacBase, TTourInfo& TourInfo, T
 
 void TTurParser::ReadMarkers(THacBase& HacBase, int32_t SampleInterval) {
     ReadMarkerSection(stream_, HacBase, SampleInterval);
+}
+
+TRecordedSets ReadRecordedSets(std::string Data) {
+    TTurParser parser(std::move(Data));
+    TRecordedSets recorded;
+    TTourInfo tourInfo;
+    TBikerInfo bikerInfo;
+    parser.ReadHeaderAndDataSets(recorded.HacBase, tourInfo, bikerInfo);
+    recorded.Times = parser.RecordTimes();
+    return recorded;
 }

@@ -2,7 +2,9 @@
 // The parser of TUR files of HAC bike computers: it fills the records from
 // the file's contents and calculates nothing. The reading chain
 // (calc/ExtractTURFile.h) drives it.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/ConvConstTypes.h"
 
@@ -40,7 +42,22 @@ public:
     void ReadMarkers(THacBase& HacBase, int32_t SampleInterval);
     // Frees the contents.
     void Release() { stream_ = TTurStream{}; }
+    // Each record's own time, s from the start of the recording, as the
+    // data block holds them; filled by ReadHeaderAndDataSets.
+    const std::vector<int64_t>& RecordTimes() const { return times_; }
 
 private:
     TTurStream stream_;
+    std::vector<int64_t> times_;
 };
+
+// The data sets of a tour file as the parser derives them from the records
+// (distances and speeds; no altitude correction, no markers, no
+// calculations), with each record's own time. The calculations remove the
+// standing sets and keep no times; whoever needs the recorded clock of a
+// calculated tour finds it here. Raises the reader's errors.
+struct TRecordedSets {
+    THacBase HacBase;
+    std::vector<int64_t> Times;  // s from the start, one per set
+};
+TRecordedSets ReadRecordedSets(std::string Data);
