@@ -111,10 +111,10 @@ TfrmTourData::~TfrmTourData() = default;
 
 void TfrmTourData::Fill(const TTourSlot& tour) {
     tour_ = tour.TourInfo;
-    texts_ = TourDataTexts(tour.HacBase, tour.TourInfo, tour.BikerInfo);
-    setWindowTitle(texts_.Caption);
-    for (int i = 0; i < TourDataRowCount && i < texts_.Rows.size(); ++i) lbxTourData_->item(i)->setText(texts_.Rows[i]);
-    reNote_->setPlainText(QString(texts_.Notes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const TTourDataTexts texts = TourDataTexts(tour.HacBase, tour.TourInfo, tour.BikerInfo);
+    setWindowTitle(texts.Caption);
+    for (int i = 0; i < TourDataRowCount && i < texts.Rows.size(); ++i) lbxTourData_->item(i)->setText(texts.Rows[i]);
+    reNote_->setPlainText(QString(texts.Notes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void TfrmTourData::SetColour(const QColor& colour) {

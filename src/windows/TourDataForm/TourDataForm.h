@@ -45,7 +45,6 @@ public:
     void MoveTo(QPoint ScreenPos);
 
     TSlotId Slot() const { return slot_; }
-    const TTourDataTexts& Texts() const { return texts_; }
     QListWidget* List() const { return lbxTourData_; }
     QTextEdit* Notes() const { return reNote_; }
 
@@ -60,7 +59,6 @@ private:
     TSlotId slot_;
     TTourInfo tour_;
     TOptions options_;
-    TTourDataTexts texts_;
     QColor colour_;
     std::optional<QPoint> wantedPos_;
     QListWidget* lbxTourData_ = nullptr;
