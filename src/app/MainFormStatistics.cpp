@@ -380,4 +380,3 @@ void TfrmMain::MaxToggleClicked(TSlotId Slot, bool Down)
     if (Down && SlotLoaded(slots_->LoadState, Slot))
         ShowExtremeMarkers(Slot);
 }
-
