@@ -286,7 +286,6 @@ private:
     void ShowWhatIf(const TStatusChange& Status);
     void ApplyStatus(const TStatusChange& Status);
     void MaxToggleClicked(TSlotId Slot, bool Down);
-    void TourInfoToggleClicked(TSlotId Slot, bool Down);
     TWhatIfPanel whatIfPanel_;
     // "->Sektion" shows the section's panels over the statistics of the range
     // it zoomed to; the step after the redraw puts them back.

@@ -80,8 +80,6 @@ void TfrmMain::ConnectStatistics()
         connect(r.sedWeight, &QSpinBox::textChanged, this,
                 [this, id, edit = r.sedWeight] { Guarded(edit, [this, id] { WeightChanged(id); }); });
         connect(r.btnMax, &QToolButton::clicked, this, [this, id](bool down) { MaxToggleClicked(id, down); });
-        if (r.btnInfo)
-            connect(r.btnInfo, &QToolButton::clicked, this, [this, id](bool down) { TourInfoToggleClicked(id, down); });
     }
     const auto question = [this](QSpinBox* edit, std::function<void()> handler) {
         connect(edit, &QSpinBox::valueChanged, this, [this, edit, handler] { Guarded(edit, handler); });
@@ -372,13 +370,8 @@ void TfrmMain::WeightChanged(TSlotId Slot)
     }
     SetEnergyLabel(Slot, TTourSlots::EnergyText(slot.VisibleTourInfo.dCED),
                    TTourSlots::EnergyHint(slot.VisibleTourInfo.dCED));
+    slots_->Events().RiderWeightChanged.Notify(Slot);
     if (Slot == TSlotId::Ref)
         RefreshWhatIf();
 }
 
-void TfrmMain::TourInfoToggleClicked(TSlotId, bool)
-{
-    // The one place that opens (down) or closes (up) a comparison tour's
-    // data window. There is no such window yet: the button only keeps its
-    // state.
-}

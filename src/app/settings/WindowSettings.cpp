@@ -2,6 +2,7 @@
 
 #include "app/settings/IniFile.h"
 #include "app/settings/Options.h"
+#include "data/RovantaError.h"
 
 namespace {
 const QString SecCalc = QStringLiteral("CALC_CFG");
@@ -27,6 +28,7 @@ void WriteDistributionWindowSettings(const QString& IniPath, const QString& Sect
 
 TPowerCalcSettings ReadPowerCalcSettings(const QString& IniPath) {
     const TIniFile ini(IniPath);
+    if (ini.LoadFailed()) throw ERovanta(ini.LoadError().toStdString());
     const TPowerCalcSettings d;
     TPowerCalcSettings s;
     s.Mass = ini.ReadString(SecCalc, QStringLiteral("MASS"), d.Mass);

@@ -24,6 +24,7 @@ struct TPowerCalcSettings {
     int SpeedUnit = 0;                             // "SPEEDUNIT"
     bool operator==(const TPowerCalcSettings&) const = default;
 };
+// Raises ERovanta with the reason when the file exists but cannot be read.
 TPowerCalcSettings ReadPowerCalcSettings(const QString& IniPath);
 void WritePowerCalcSettings(const QString& IniPath, const TPowerCalcSettings& Settings);
 

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -16,9 +15,7 @@
 #include <optional>
 
 #include "app/slots/MarkerListRows.h"
-#include "markup/MarkupPainter.h"
-#include "markup/MarkupRenderer.h"
-#include "markup/QtTextMetrics.h"
+#include "markup/widgets/MarkupListDelegate.h"
 
 namespace shell {
 
@@ -39,13 +36,6 @@ const QColor StarColour(0xDA, 0x83, 0x0E);
 constexpr int EvenRowShade = 20;
 constexpr int SelectedShade = 75;
 
-// Each of red, green and blue darker by Amount; a channel at or below the
-// amount becomes 0.
-QColor Darker(const QColor& c, int amount) {
-    const auto ch = [amount](int v) { return v <= amount ? 0 : v - amount; };
-    return QColor(ch(c.red()), ch(c.green()), ch(c.blue()));
-}
-
 QString OnScreen(const QString& text) {
     QString s = text;
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -62,47 +52,6 @@ QLabel* Value(const QString& name, const QString& caption, int pointSize = 10, b
     l->setFont(f);
     return l;
 }
-
-// Owner-drawn rows of the marker list: "~" codes read by the marker-list
-// member of the markup family, alternating shades, the time, distance and
-// altitude right-aligned in their header columns.
-class TMarkerRowDelegate : public QStyledItemDelegate {
-public:
-    explicit TMarkerRowDelegate(QTreeWidget* list) : QStyledItemDelegate(list), list_(list) {}
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), MarkerListRowHeight);
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const bool selected = option.state & QStyle::State_Selected;
-        QColor background = ListColour;
-        if (index.row() % 2 == 0) background = Darker(background, EvenRowShade);
-        if (selected) background = Darker(background, SelectedShade);
-        painter->save();
-        painter->fillRect(option.rect, background);
-        // Every row starts in the list's font; the text goes on the row's
-        // shade, so the runs have no background of their own.
-        const QFont& font = list_->font();
-        TMarkupDefaults defaults;
-        defaults.Font = TMarkupFont{font.family(), font.pointSize(),
-                                    selected ? Cream : list_->palette().color(QPalette::Text), 0};
-        defaults.Background = QColor();
-        const QHeaderView* header = list_->header();
-        std::array<int, 3> columnRight{};
-        for (int s = 1; s <= 3; ++s)
-            columnRight[static_cast<size_t>(s - 1)] =
-                header->sectionViewportPosition(s) + header->sectionSize(s) - option.rect.left();
-        const TMarkupLine row = LayOutListRow(MarkerListDialect(), metrics_, defaults, option.rect.width(),
-                                              columnRight, index.data().toString());
-        PaintMarkupLine(*painter, row, option.rect.topLeft());
-        painter->restore();
-    }
-
-private:
-    QTreeWidget* list_;
-    TQtTextMetrics metrics_;  // the list is drawn on the screen
-};
 
 }  // namespace
 
@@ -151,7 +100,20 @@ TInfoPage::TInfoPage(QWidget* parent) : QWidget(parent) {
     lbxMarker->setIndentation(0);
     lbxMarker->setUniformRowHeights(true);
     lbxMarker->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lbxMarker->setItemDelegate(new TMarkerRowDelegate(lbxMarker));
+    // The time, distance and altitude are right-aligned in their header
+    // columns; a selected row is drawn in cream.
+    auto* rows = new TMarkupListDelegate(lbxMarker, MarkerListDialect(),
+                                         TListRowLook{ListColour, EvenRowShade, SelectedShade, Cream,
+                                                      MarkerListRowHeight});
+    rows->ColumnRight = [list = lbxMarker](const QRect& row) {
+        const QHeaderView* header = list->header();
+        std::array<int, 3> right{};
+        for (int s = 1; s <= 3; ++s)
+            right[static_cast<size_t>(s - 1)] =
+                header->sectionViewportPosition(s) + header->sectionSize(s) - row.left();
+        return right;
+    };
+    lbxMarker->setItemDelegate(rows);
     lbxMarker->setStyleSheet(QStringLiteral("QTreeWidget { background: #FBF3C6; }"));
     QFont listFont = lbxMarker->font();
     listFont.setPointSize(8);

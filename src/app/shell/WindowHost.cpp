@@ -79,6 +79,7 @@ void TWindowLink::Connect() {
     subscribe(events.SlotsChanged, hooks_.SlotsChanged);
     subscribe(events.VisibleRangeChanged, hooks_.VisibleRangeChanged);
     subscribe(events.OptionsChanged, hooks_.OptionsChanged);
+    subscribe(events.RiderWeightChanged, hooks_.RiderWeightChanged);
     if (c.Mover) {
         subscribe(c.Mover->Moved, hooks_.CurvesMoved);
         subscribe(c.Mover->LinkedSeries, hooks_.LinkedSeries);

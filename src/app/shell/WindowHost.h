@@ -64,6 +64,7 @@ struct TWindowHooks {
     std::function<void(const TSlotsChange&)> SlotsChanged;
     std::function<void()> VisibleRangeChanged;
     std::function<void()> OptionsChanged;
+    std::function<void(TSlotId)> RiderWeightChanged;
     // The curve mover: after every move and undo; and the km shift of the
     // window's own line series of a slot.
     std::function<void()> CurvesMoved;

@@ -1,6 +1,7 @@
 #include "app/slots/InfoDetails.h"
 
 #include "app/common/DisplayText.h"
+#include "app/slots/StopList.h"
 #include "app/slots/TourSlots.h"
 
 namespace {
@@ -11,19 +12,10 @@ const QColor Lilac(0x77, 0x77, 0xFF);
 const QColor Blue(0x00, 0x00, 0xFF);
 const QColor Black(0x00, 0x00, 0x00);
 
-// The distance right-aligned in the km column: two blanks per missing
-// character up to 7, and two more.
-QString PaddedDistance(double km, const QLocale& locale) {
-    QString text = FixedText(km, 2, locale);
-    if (text.size() < 7) text.prepend(QString(2 * (7 - text.size() + 1), QLatin1Char(' ')));
-    return text;
-}
-
-template <typename TStop>
-TInfoLine StopLine(const TStop& stop, const char* kind, const QColor& colour, const QLocale& locale) {
-    return {PaddedDistance(stop.dDistance, locale) + QStringLiteral("\t\t") + TimeText(stop.Duration) +
-                QStringLiteral("\t\t") + QString::fromLatin1(kind),
-            TInfoStyle::None, colour};
+TInfoLine StopLine(const TStopEntry& stop, const QLocale& locale) {
+    return {PaddedStopDistance(stop.dDistance, locale) + QStringLiteral("\t\t") + TimeText(stop.Duration) +
+                QStringLiteral("\t\t") + (stop.Pause ? QStringLiteral("P") : QStringLiteral("KS")),
+            TInfoStyle::None, stop.Pause ? Orange : Navy};
 }
 
 // Blanks that put the second star line under the stars of the first.
@@ -49,29 +41,11 @@ TInfoText PauseDetails(const TTourInfo& t, int minPauseTimeDiff, const QLocale& 
                          QStringLiteral("\t\t") + QStringLiteral("(\"KS\" = Kurzstopp)"),
                      TInfoStyle::None, Navy});
     lines.push_back({});
-    const auto& pauses = t.Pauses;
-    const auto& stops = t.StillStands;
-    if (pauses.empty() && stops.empty()) return info;
+    const std::vector<TStopEntry> list = StopsByDistance(t);
+    if (list.empty()) return info;
 
     lines.push_back({QStringLiteral("         km\t\t  Dauer\t\tArt"), TInfoStyle::Underline, Lilac});
-    const auto pauseLine = [&](size_t i) {
-        if (pauses[i].Number != -1) lines.push_back(StopLine(pauses[i], "P", Orange, locale));
-    };
-    const auto stopLine = [&](size_t j) {
-        if (stops[j].Number != -1) lines.push_back(StopLine(stops[j], "KS", Navy, locale));
-    };
-    size_t i = 0, j = 0;
-    while (i < pauses.size() && j < stops.size()) {
-        if (pauses[i].dDistance <= stops[j].dDistance) {
-            pauseLine(i++);
-            // A short stop at the distance of the next pause is not listed.
-            if (i < pauses.size() && pauses[i].dDistance == stops[j].dDistance) ++j;
-        } else {
-            stopLine(j++);
-        }
-    }
-    for (; j < stops.size(); ++j) stopLine(j);
-    for (; i < pauses.size(); ++i) pauseLine(i);
+    for (const TStopEntry& stop : list) lines.push_back(StopLine(stop, locale));
     return info;
 }
 

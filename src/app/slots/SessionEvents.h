@@ -31,4 +31,7 @@ struct TSessionEvents {
     TNotifier<> VisibleRangeChanged;
     // The options were read anew or confirmed.
     TNotifier<> OptionsChanged;
+    // The user changed the total weight of a slot's rider; the powers of the
+    // tour were computed anew.
+    TNotifier<TSlotId> RiderWeightChanged;
 };
