@@ -92,6 +92,7 @@ void TfrmMain::ConnectWindows()
     context.Mover = &interaction_->Mover();
     context.IniPath = iniPath_;
     context.Messages = this;
+    context.Files = [this]() -> shell::IFileDialogs& { return *files_; };
     context.Options = [this]() -> const TOptions& { return options_; };
     context.ChangeOptions = [this](const std::function<void(TOptions&)>& change) {
         change(options_);

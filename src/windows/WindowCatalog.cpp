@@ -4,6 +4,7 @@
 
 #include "app/shell/MainActions.h"
 #include "app/shell/WindowHost.h"
+#include "windows/Export/ExportCommand.h"
 #include "windows/PowerCalcForm/PowerCalcForm.h"
 #include "windows/TourDataForm/TourDataForm.h"
 #include "windows/ZoomWindow/ZoomMainForm.h"
@@ -17,7 +18,12 @@ void RegisterWindows(shell::TWindowHost& Host, const TWindowOpeners& Openers) {
             return TfrmTourData::Open(Host, slot, info ? info->parentWidget() : nullptr);
         });
     }
-    if (Openers.Actions)
-        Host.AddCommand(shell::TCmd::PowerCalc, (*Openers.Actions)[shell::TCmd::PowerCalc],
-                        [&Host](const shell::TWindowContext&) { return TfrmPowerCalc::Open(Host); });
+    if (!Openers.Actions) return;
+    const shell::TMainActions& A = *Openers.Actions;
+    Host.AddCommand(shell::TCmd::PowerCalc, A[shell::TCmd::PowerCalc],
+                    [&Host](const shell::TWindowContext&) { return TfrmPowerCalc::Open(Host); });
+    Host.AddCommand(shell::TCmd::Export, A[shell::TCmd::Export], [](const shell::TWindowContext& c) -> QWidget* {
+        ExportReferenceTour(c);
+        return nullptr;
+    });
 }

@@ -19,6 +19,7 @@ TSystemState ComputeSystemState(const TCommandInputs& in)
     set(TCmd::LoadAdd, S > 0 && S < 30 && !W);
     set(TCmd::DeleteAdd, S > 10 && !W);
     set(TCmd::Reload, S >= 10 && !W);
+    set(TCmd::Export, S >= 10 && !W);
     set(TCmd::RecentFiles, S >= 0);
     set(TCmd::ScaleStandard, S >= 10);
     set(TCmd::ScaleAuto, S >= 10);

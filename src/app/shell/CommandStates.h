@@ -29,6 +29,7 @@ enum class TCmd : std::size_t {
     CommonZoom,
     PreviousFile, NextFile, PreviousAdd1, NextAdd1, PreviousAdd2, NextAdd2,
     SortRef, SortAdd1, SortAdd2,
+    Export,
     Count
 };
 constexpr std::size_t kCmdCount = static_cast<std::size_t>(TCmd::Count);

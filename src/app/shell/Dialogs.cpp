@@ -124,4 +124,28 @@ std::optional<QString> TPlatformFileDialogs::SaveFile(const QString& Title, cons
     return d.selectedFiles().first();
 }
 
+std::optional<QString> TPlatformFileDialogs::SaveFileAs(const QString& Title, const QString& FileName,
+                                                        const QStringList& Filters, QString& Chosen)
+{
+    QFileDialog d(owner_, Title);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setNameFilters(Filters);
+    d.setOption(QFileDialog::DontConfirmOverwrite, false);
+    StartAt(d, FileName);
+    // The suffix follows the filter the user takes.
+    const auto suffixOf = [](const QString& filter) {
+        const qsizetype star = filter.indexOf(QStringLiteral("*."));
+        return star < 0 ? QString() : filter.mid(star + 2).section(QLatin1Char(')'), 0, 0).section(QLatin1Char(' '), 0, 0);
+    };
+    if (!Filters.isEmpty())
+        d.setDefaultSuffix(suffixOf(Filters.first()));
+    QObject::connect(&d, &QFileDialog::filterSelected, &d,
+                     [&d, suffixOf](const QString& filter) { d.setDefaultSuffix(suffixOf(filter)); });
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return std::nullopt;
+    Chosen = d.selectedNameFilter();
+    return d.selectedFiles().first();
+}
+
 }  // namespace shell

@@ -43,6 +43,12 @@ public:
     // One file to write, existing folder, overwrite confirmed. Nothing when cancelled.
     virtual std::optional<QString> SaveFile(const QString& Title, const QString& FileName,
                                             const QString& PipeFilter, const QString& DefaultSuffix) = 0;
+    // One file to write with one of Filters ("Name (*.x)"); Chosen gets the
+    // filter the user took. Nothing when cancelled (or without a dialog).
+    virtual std::optional<QString> SaveFileAs(const QString& Title, const QString& FileName,
+                                              const QStringList& Filters, QString& Chosen) {
+        return std::nullopt;
+    }
 };
 
 class TPlatformFileDialogs : public IFileDialogs {
@@ -53,6 +59,8 @@ public:
                                          const std::function<bool(const QStringList&)>& CanClose) override;
     std::optional<QString> SaveFile(const QString& Title, const QString& FileName, const QString& PipeFilter,
                                     const QString& DefaultSuffix) override;
+    std::optional<QString> SaveFileAs(const QString& Title, const QString& FileName, const QStringList& Filters,
+                                      QString& Chosen) override;
 
 private:
     QWidget* owner_;

@@ -103,6 +103,10 @@ TMainActions CreateMainActions(QMainWindow* w)
                          TIcon::SortClosed});
     cmd(TCmd::NextAdd2, {"actNextAdd2", QStringLiteral("nächste Vergleichsdatei"),
                          QStringLiteral("nächste TUR-Datei als Vergleichstour 2 laden"), {}, TIcon::Next});
+    cmd(TCmd::Export, {"actExport", QStringLiteral("Exportieren..."),
+                       QStringLiteral("Referenztour als TCX-Datei (Trainingsplattformen) oder CSV-Datei "
+                                      "(Tabellenkalkulation) speichern"),
+                       QKeySequence(Qt::CTRL | Qt::Key_E), TIcon::Save});
     cmd(TCmd::PrintSetup, {"actPrintSetup", QStringLiteral("Druckmenü..."),
                            QStringLiteral("Druckmenü|Fußzeilen und Auflösung des Ausdrucks wählen"), {}, TIcon::Print});
     cmd(TCmd::Print, {"actPrint", QStringLiteral("Drucken..."), QStringLiteral("Höhenprofil drucken"),
@@ -223,6 +227,7 @@ TMainActions CreateMainActions(QMainWindow* w)
     A.mnuFile->addActions({A[TCmd::LoadRef], A[TCmd::LoadAdd], A[TCmd::DeleteAdd], A[TCmd::Reload]});
     A.mnuFile->addSeparator();
     A.mnuFile->addAction(A[TCmd::SaveScript]);
+    A.mnuFile->addAction(A[TCmd::Export]);
     A.mnuFile->addSeparator();
     A.mnuFile->addActions({A[TCmd::PreviousFile], A[TCmd::NextFile], A[TCmd::SortRef]});
     QMenu* add1 = A.mnuFile->addMenu(QStringLiteral("Vergleichstour 1"));

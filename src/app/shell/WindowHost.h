@@ -34,6 +34,7 @@ class TTourSlots;
 namespace shell {
 
 struct THintRequest;
+class IFileDialogs;
 class THintController;
 class TWindowHost;
 
@@ -45,6 +46,8 @@ struct TWindowContext {
     TCurveMover* Mover = nullptr;
     QString IniPath;
     IMessageSink* Messages = nullptr;
+    // The main window's file dialogs (tests answer them).
+    std::function<IFileDialogs&()> Files;
     // The main window's options as they are now.
     std::function<const TOptions&()> Options;
     // Changes the options, writes them to the configuration file and tells
