@@ -3,6 +3,7 @@
 #include "app/shell/MainActions.h"
 #include "app/shell/WindowHost.h"
 #include "windows/OptionsForm/OptionsForm.h"
+#include "windows/SortOrderForm/TURSortOrderForm.h"
 #include "windows/ZoomWindow/ZoomMainForm.h"
 
 using shell::TCmd;
@@ -17,4 +18,12 @@ void RegisterWindows(shell::TWindowHost& Host, const TWindowOpeners& Openers) {
         TfrmOptions::Execute(c);
         return nullptr;
     });
+
+    // The sort-order window of each slot's file list; its command closes it again.
+    for (int slot = 0; slot < 3; ++slot) {
+        const TCmd cmd = std::array{TCmd::SortRef, TCmd::SortAdd1, TCmd::SortAdd2}[static_cast<size_t>(slot)];
+        Host.AddCommand(cmd, actions[cmd], [&Host, slot, action = actions[cmd]](const shell::TWindowContext&) {
+            return TfrmTURSortOrder::Command(Host, slot, action);
+        });
+    }
 }
