@@ -3,6 +3,7 @@
 #include "app/shell/MainActions.h"
 #include "app/shell/WindowHost.h"
 #include "windows/OptionsForm/OptionsForm.h"
+#include "windows/PrintSetupForm/PrintSetupForm.h"
 #include "windows/SortOrderForm/TURSortOrderForm.h"
 #include "windows/ZoomWindow/ZoomMainForm.h"
 
@@ -12,6 +13,20 @@ void RegisterWindows(shell::TWindowHost& Host, const TWindowOpeners& Openers) {
     const shell::TMainActions& actions = *Openers.Actions;
     // Created once and hidden; it shows itself while the view is zoomed in.
     new TfrmZoomMain(Host);
+
+    // Created once and hidden; "Druckmenü..." shows it, its button and
+    // "Drucken..." print.
+    auto* printSetup = new TfrmPrintSetup(Host);
+    Host.AddCommand(TCmd::PrintSetup, actions[TCmd::PrintSetup], [printSetup](const shell::TWindowContext&) {
+        printSetup->show();
+        return nullptr;
+    });
+    Host.AddCommand(TCmd::Print, actions[TCmd::Print], [printSetup, action = actions[TCmd::Print]](
+                                                           const shell::TWindowContext&) {
+        printSetup->Print(action);
+        return nullptr;
+    });
+    printSetup->OnPrintRequest = [&Host] { Host.Open(shell::CommandWindowId(TCmd::Print)); };
 
     // The modal options dialog.
     Host.AddOpener(QStringLiteral("actOptions"), actions.actOptions, [](const shell::TWindowContext& c) {
