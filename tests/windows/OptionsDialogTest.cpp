@@ -238,6 +238,7 @@ TEST_F(OptionsDialogTest, WithoutATourApplyDoesNothingAndOkWrites) {
         }
         EXPECT_FALSE(d.Firmware()->isVisibleTo(&d));
         EXPECT_TRUE(d.OkButton()->isEnabled());
+        d.grab().save(ScreenshotPath(QStringLiteral("options-page-1-no-tour.png")));
         const QByteArray before = IniBytes();
         d.Switch(&TOptions::ShowGridLines)->click();
         ASSERT_TRUE(d.ApplyButton()->isEnabled());
@@ -272,6 +273,8 @@ TEST_F(OptionsDialogTest, RejectedValuesAreMarkedUntilCorrected) {
         EXPECT_TRUE(Yellow(d.Edit(TEdit::UpperFilterLimit)));
         EXPECT_FALSE(d.OkButton()->isEnabled());
         EXPECT_FALSE(d.ApplyButton()->isEnabled());
+        d.Pages()->setCurrentIndex(1);
+        d.grab().save(ScreenshotPath(QStringLiteral("options-limits-marked.png")));
         Type(d.Edit(TEdit::UpperFilterLimit), QStringLiteral("251"));
         EXPECT_FALSE(Yellow(d.Edit(TEdit::LowerFilterLimit)));
         EXPECT_FALSE(Yellow(d.Edit(TEdit::UpperFilterLimit)));

@@ -165,6 +165,23 @@ TEST_F(PrintingTest, ACancelledDialogPrintsNothing) {
     EXPECT_FALSE(QFile::exists(pdf.Path));
 }
 
+// A job that cannot begin (the PDF file cannot be written): the program's
+// error box, no footer left on the screen chart, nothing said printed.
+TEST_F(PrintingTest, AJobThatFailsGoesToTheErrorBox) {
+    Open({Tour("Rundfahrt", 300, 5, "Muster")});
+    pdf.Path = Tours.filePath(QStringLiteral("fehlt/profil.pdf"));
+    QCPLayoutGrid* layout = w->Charts()->Chart(ctMain)->plotLayout();
+    const int rows = layout->rowCount();
+    Boxes.Texts.clear();
+    w->Actions()[TCmd::Print]->trigger();
+    ASSERT_EQ(Boxes.Texts.size(), 1);
+    EXPECT_TRUE(Boxes.Texts[0].startsWith(QStringLiteral("Eine bisher unbehandelte 'exception' vom Typ \"ERovanta\"")))
+        << Boxes.Texts[0].toStdString();
+    EXPECT_TRUE(Boxes.Texts[0].contains(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden!")));
+    EXPECT_EQ(layout->rowCount(), rows);
+    EXPECT_NE(w->StatusPanels()->PanelText(0), QStringLiteral("Tour wird gedruckt"));
+}
+
 // "Druckmenü...": the window hides when closed and comes back with the
 // choices of before; its button prints even while the print commands are
 // disabled.

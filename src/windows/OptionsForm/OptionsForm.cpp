@@ -31,7 +31,7 @@ namespace {
 
 // The dialog's client area: the design's 342 x 443 pixels, widened for the
 // fonts of this platform, whose German labels run longer.
-constexpr int kWidth = 430, kHeight = 520;
+constexpr int kWidth = 450, kHeight = 520;
 constexpr int kEditWidth = 44;
 
 const QDate kDayZero(1899, 12, 30);
