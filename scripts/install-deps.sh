@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-liberation2
   xvfb xauth imagemagick
   libxml2-utils python3
+  poppler-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

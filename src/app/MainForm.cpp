@@ -26,6 +26,7 @@
 #include "app/shell/UnhandledError.h"
 #include "app/shell/WhatIfStrip.h"
 #include "app/shell/WindowHost.h"
+#include "app/slots/OptionsFollow.h"
 #include "app/slots/StatisticsTexts.h"
 #include "windows/WindowCatalog.h"
 #include "data/RovantaError.h"
@@ -94,13 +95,31 @@ void TfrmMain::ConnectWindows()
     context.Messages = this;
     context.Files = [this]() -> shell::IFileDialogs& { return *files_; };
     context.Options = [this]() -> const TOptions& { return options_; };
+    // The one way options change while the program runs (the options
+    // dialog, closing the zoom window): written, then every view follows.
     context.ChangeOptions = [this](const std::function<void(TOptions&)>& change) {
         change(options_);
         if (!WriteOptions(iniPath_, options_, slots_->LoadState))
             status_->SetPanelText(1, IniAccessErrorText);
+        FollowOptions();
         slots_->Events().OptionsChanged.Notify();
     };
     context.UpdateSystemState = [this] { UpdateSystemState(); };
+    context.ReadOptions = [this] { ReadOptionsFile(std::nullopt); };
+    context.Log = &log_;
+    context.ResetStatusBar = [this] { ResetStatusBar(); };
+    context.StatisticsText = [this](int slot, TStatPanel panel) {
+        return stats_->Rows[static_cast<size_t>(slot)].Panels[panel]->text();
+    };
+    context.ResetChartHeights = [this] {
+        try {
+            ::ResetChartHeights(iniPath_, charts_->ProfileChartHeight(), settings_);
+        } catch (const std::exception& e) {
+            status_->SetPanelText(1, ErrorText(e));
+        }
+        charts_->SetHeights(shell::ToChartHeights(settings_.ChartHeights));
+        charts_->ArrangeCharts();
+    };
     windows_ = std::make_unique<shell::TWindowHost>(std::move(context), this);
     TWindowOpeners openers;
     openers.Actions = &actions_;
@@ -457,6 +476,27 @@ void TfrmMain::ApplyChartOptions()
 {
     charts_->ApplyOptions(CurrentChartOptions());
     ApplyChartVisibility();
+}
+
+void TfrmMain::FollowOptions()
+{
+    try {
+        FollowCalcSettings(*slots_, CopyToCalcSettings(options_));
+    } catch (const std::exception& e) {
+        status_->SetPanelText(1, ErrorText(e));
+    }
+    if (slots_->LoadState >= kLoadStateRef) {
+        // New zones and limits: the heart-rate curves keep their moves.
+        FollowChartSwitches(charts_->RefillHeartRateView(LoadedTours(), CurrentChartOptions()));
+        for (TSlotId slot : kAllSlots)
+            if (SlotLoaded(slots_->LoadState, slot) &&
+                (actions_[TCmd::AddMinMax]->isChecked() || IsMaxToggleDown(slot)))
+                ShowExtremeMarkers(slot);
+    }
+    // Grid lines and standard scales; the redraw recomputes the statistics
+    // of the visible range with the new settings.
+    ApplyChartOptions();
+    UpdateSystemState();
 }
 
 // ---------------------------------------------------------------------------

@@ -172,6 +172,11 @@ private:
     void BuildClimbBar();
     void ZoomToClimb(const TClimbZoom& Zoom);
     void ApplyChartOptions();
+    // Confirmed options reach every view: calculation settings, heart-rate
+    // curves, extreme markers, grid lines, scales, statistics, command states.
+    void FollowOptions();
+    // The samples of the slots LoadState counts as loaded, null for the others.
+    std::array<const THacBase*, SlotCount> LoadedTours() const;
     void LayoutStatusPanels();
     void ShowHintInStatusBar(const QString& Hint);
     void StatusBarHint(int X);

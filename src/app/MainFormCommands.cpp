@@ -202,14 +202,17 @@ void TfrmMain::FilteredHRViewExecute()
     } catch (const std::exception& e) {
         status_->SetPanelText(1, ErrorText(e));
     }
-    std::array<const THacBase*, SlotCount> tours{};
-    tours[SlotRef] = &ref.HacBase;
-    if (slots_->LoadState >= kLoadStateAdd1)
-        tours[SlotAdd1] = &slots_->Add1().HacBase;
-    if (slots_->LoadState >= kLoadStateAdd2)
-        tours[SlotAdd2] = &slots_->Add2().HacBase;
-    FollowChartSwitches(charts_->RefillHeartRateView(tours, CurrentChartOptions()));
+    FollowChartSwitches(charts_->RefillHeartRateView(LoadedTours(), CurrentChartOptions()));
     UpdateSystemState();
+}
+
+std::array<const THacBase*, SlotCount> TfrmMain::LoadedTours() const
+{
+    std::array<const THacBase*, SlotCount> tours{};
+    for (TSlotId id : kAllSlots)
+        if (SlotLoaded(slots_->LoadState, id))
+            tours[static_cast<size_t>(SlotIndex(id))] = &slots_->Slot(id).HacBase;
+    return tours;
 }
 
 void TfrmMain::DeleteAddExecute()

@@ -5,25 +5,59 @@
 #include "app/shell/MainActions.h"
 #include "app/shell/WindowHost.h"
 #include "windows/Export/ExportCommand.h"
+#include "windows/OptionsForm/OptionsForm.h"
 #include "windows/PowerCalcForm/PowerCalcForm.h"
+#include "windows/PrintSetupForm/PrintSetupForm.h"
+#include "windows/SortOrderForm/TURSortOrderForm.h"
 #include "windows/TourDataForm/TourDataForm.h"
 #include "windows/ZoomWindow/ZoomMainForm.h"
 
+using shell::TCmd;
+
 void RegisterWindows(shell::TWindowHost& Host, const TWindowOpeners& Openers) {
+    const shell::TMainActions& actions = *Openers.Actions;
     // Created once and hidden; it shows itself while the view is zoomed in.
     new TfrmZoomMain(Host);
+
+    // The tour data window of each comparison tour, opened by its "Info...".
     for (TSlotId slot : {TSlotId::Add1, TSlotId::Add2}) {
         QAbstractButton* info = Openers.InfoToggles[static_cast<size_t>(SlotIndex(slot))];
         Host.AddOpener(TfrmTourData::WindowId(slot), info, [&Host, slot, info](const shell::TWindowContext&) {
             return TfrmTourData::Open(Host, slot, info ? info->parentWidget() : nullptr);
         });
     }
-    if (!Openers.Actions) return;
-    const shell::TMainActions& A = *Openers.Actions;
-    Host.AddCommand(shell::TCmd::PowerCalc, A[shell::TCmd::PowerCalc],
+    Host.AddCommand(TCmd::PowerCalc, actions[TCmd::PowerCalc],
                     [&Host](const shell::TWindowContext&) { return TfrmPowerCalc::Open(Host); });
-    Host.AddCommand(shell::TCmd::Export, A[shell::TCmd::Export], [](const shell::TWindowContext& c) -> QWidget* {
+    Host.AddCommand(TCmd::Export, actions[TCmd::Export], [](const shell::TWindowContext& c) -> QWidget* {
         ExportReferenceTour(c);
         return nullptr;
     });
+
+    // Created once and hidden; "Druckmenü..." shows it, its button and
+    // "Drucken..." print.
+    auto* printSetup = new TfrmPrintSetup(Host);
+    Host.AddCommand(TCmd::PrintSetup, actions[TCmd::PrintSetup], [printSetup](const shell::TWindowContext&) {
+        printSetup->show();
+        return nullptr;
+    });
+    Host.AddCommand(TCmd::Print, actions[TCmd::Print], [printSetup, action = actions[TCmd::Print]](
+                                                           const shell::TWindowContext&) {
+        printSetup->Print(action);
+        return nullptr;
+    });
+    printSetup->OnPrintRequest = [&Host] { Host.Open(shell::CommandWindowId(TCmd::Print)); };
+
+    // The modal options dialog.
+    Host.AddOpener(QStringLiteral("actOptions"), actions.actOptions, [](const shell::TWindowContext& c) {
+        TfrmOptions::Execute(c);
+        return nullptr;
+    });
+
+    // The sort-order window of each slot's file list; its command closes it again.
+    for (int slot = 0; slot < 3; ++slot) {
+        const TCmd cmd = std::array{TCmd::SortRef, TCmd::SortAdd1, TCmd::SortAdd2}[static_cast<size_t>(slot)];
+        Host.AddCommand(cmd, actions[cmd], [&Host, slot, action = actions[cmd]](const shell::TWindowContext& c) {
+            return TfrmTURSortOrder::Command(Host, slot, action);
+        });
+    }
 }

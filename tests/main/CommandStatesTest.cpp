@@ -177,6 +177,10 @@ TEST(CommandStates, OpenSortWindowLeavesOnlyItsOwnSortCommand)
     EXPECT_FALSE(st.ClearAdd1FileName);
     EXPECT_TRUE(st.ClearAdd2FileName);
     EXPECT_EQ(st.StatisticsRows, 2);
+    EXPECT_TRUE(st.RefGuyVisible) << "the rider panels stay";
+    EXPECT_TRUE(st.AddGuy1Visible);
+    EXPECT_FALSE(st.AddGuy2Visible);
+    EXPECT_TRUE(st.LogoAnimationStops);
     EXPECT_FALSE(st.TellAnalysisWindows);
     EXPECT_FALSE(st[TCmd::LoadRef].Enabled);
     EXPECT_FALSE(st.ChartsEnabled);

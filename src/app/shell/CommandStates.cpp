@@ -70,10 +70,11 @@ TSystemState ComputeSystemState(const TCommandInputs& in)
     for (TCmd c : {TCmd::PreviousAdd2, TCmd::NextAdd2, TCmd::SortAdd2})
         st[c].Visible = add2Shown;
 
-    st.RefGuyVisible = S > 0;
-    st.LogoAnimationStops = S > 0;
-    st.AddGuy1Visible = S > 19;
-    st.AddGuy2Visible = S > 29;
+    // The rider panels stay while a sort order is chosen.
+    st.RefGuyVisible = shownS > 0;
+    st.LogoAnimationStops = shownS > 0;
+    st.AddGuy1Visible = shownS > 19;
+    st.AddGuy2Visible = shownS > 29;
 
     if (S == 20)
         st.StatisticsRows = 2;

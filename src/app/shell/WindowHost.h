@@ -23,11 +23,13 @@
 #include "app/settings/Options.h"
 #include "app/shell/CommandStates.h"
 #include "app/slots/SessionEvents.h"
+#include "app/slots/StatisticsTexts.h"
 
 class QAbstractButton;
 class QAction;
 class QWidget;
 class TCurveMover;
+class TErrorLog;
 class TMainCharts;
 class TTourSlots;
 
@@ -55,6 +57,19 @@ struct TWindowContext {
     std::function<void(const std::function<void(TOptions&)>&)> ChangeOptions;
     // The command states and panels follow the program state again.
     std::function<void()> UpdateSystemState;
+    // Reads the options file anew into the main window's options, as before
+    // a window receives them; raises the range error of a one-byte value.
+    std::function<void()> ReadOptions;
+    // The program's error log.
+    const TErrorLog* Log = nullptr;
+    // The main window's status bar back to "bereit" (panel texts go through
+    // Messages->SetStatusText).
+    std::function<void()> ResetStatusBar;
+    // The text a value panel of a statistics row shows now (slot 0..2).
+    std::function<QString(int Slot, TStatPanel Panel)> StatisticsText;
+    // The stored chart heights back to their defaults, written to the
+    // configuration file, the charts arranged anew.
+    std::function<void()> ResetChartHeights;
 };
 
 // A window's wishes; every member is optional.

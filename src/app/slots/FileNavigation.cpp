@@ -7,10 +7,6 @@
 #include "app/settings/TurFileList.h"
 #include "data/TextCodec.h"
 
-namespace {
-
-}  // namespace
-
 int NeighbourPosition(int Position, int Count, bool Next) {
     if (Next) return Position >= Count - 1 ? 0 : Position + 1;
     return Position <= 0 ? Count - 1 : Position - 1;
@@ -28,6 +24,29 @@ QString NavigationCommandName(int Slot, bool Next) {
     const QString direction = Next ? QStringLiteral("Next") : QStringLiteral("Previous");
     const QString what = Slot == 0 ? QStringLiteral("File") : QStringLiteral("Add%1").arg(Slot);
     return QStringLiteral("act") + direction + what + QStringLiteral("Execute()");
+}
+
+QString CurrentFileOf(const TTourSlots& Slots, TSlotId Slot) {
+    return Slot == TSlotId::Ref ? Slots.RefDialogFileName : Slots.Slot(Slot).FileName;
+}
+
+void ApplyChosenSortOrder(TTourSlots& Slots, TSlotId Slot, TTURSortOrder Order, int RememberedLoadState,
+                          const TErrorLog& Log, IMessageSink& Messages) {
+    TTourSlot& slot = Slots.Slot(Slot);
+    if (Order != slot.SortOrder) {
+        slot.SortOrder = Order;
+        if (SlotLoaded(RememberedLoadState, Slot)) {
+            try {
+                const QString current = CurrentFileOf(Slots, Slot);
+                FillTURFileList(&slot.TURFileList, current, Log);
+                SortTURFileListBy(slot.SortOrder, &slot.TURFileList, Log);
+            } catch (const std::exception& e) {
+                Messages.SetStatusText(StatusPanelError, ErrorText(e));
+            }
+        }
+        if (Slot == TSlotId::Ref) Messages.SetStatusText(2, QStringLiteral("Tour -/-"));
+    }
+    Slots.LoadState = RememberedLoadState;
 }
 
 TFileNavigation::TFileNavigation(TTourSlots& Slots, TLoadCommands& Loads, ITourSlotView& View,
@@ -57,7 +76,7 @@ void TFileNavigation::NavigateExecute(TSlotId Slot, bool Next) {
         return;
     const TSlotFilesBackup before(slots_, Slot);
     TTourSlot& slot = slots_.Slot(Slot);
-    const QString current = Slot == TSlotId::Ref ? slots_.RefDialogFileName : slot.FileName;
+    const QString current = CurrentFileOf(slots_, Slot);
     // The folder may have changed since the list was built.
     try {
         QStringList fresh;

@@ -5,6 +5,7 @@
 // interfaces.
 #include <QString>
 
+#include "app/settings/TurFileList.h"
 #include "app/slots/LoadCommands.h"
 
 // Position of the file to load: previous = position - 1 (the last at 0),
@@ -16,6 +17,19 @@ QString FileNotInFolderText(int Slot);
 
 // "actPreviousFileExecute()", "actNextAdd1Execute()", ...
 QString NavigationCommandName(int Slot, bool Next);
+
+// The file a slot's navigation starts from: the reference dialog's file name
+// (it always holds the loaded reference file), a comparison slot's file name.
+QString CurrentFileOf(const TTourSlots& Slots, TSlotId Slot);
+
+// The order chosen in the sort-order window of Slot, which remembered
+// RememberedLoadState when it opened: an order other than the slot's
+// becomes the slot's; when the slot was loaded then, its file list is built
+// again in that order for its current file (a failure goes to status panel
+// 1); for the reference slot status panel 2 shows "Tour -/-". In every case
+// LoadState returns to the remembered value.
+void ApplyChosenSortOrder(TTourSlots& Slots, TSlotId Slot, TTURSortOrder Order, int RememberedLoadState,
+                          const TErrorLog& Log, IMessageSink& Messages);
 
 class TFileNavigation {
 public:

@@ -33,7 +33,8 @@ struct TTourSlot {
     THacBase HacBase;
     TTourInfo TourInfo;
     TBikerInfo BikerInfo;
-    // The calculation settings the tour was read with.
+    // The calculation settings of the tour: those it was read with, after
+    // confirmed options the new ones (FollowCalcSettings).
     TCalcSettings CalcSettings;
 
     // The visible chart range; at load copies of the whole tour, later
