@@ -337,7 +337,10 @@ TEST(DistributionModel, ALowerLoadStateDropsTheRemovedSlotsAndMovesShiftTheProgr
     TDistributionModel m(TDistKind::Cadence);
     m.SetVisible(30, {&a, &b, &c});
     m.FillProgression({&a, &b, &c}, {0, 1.5, 0});
-    m.Compute({true, TValueRange{0, 120}});
+    EXPECT_TRUE(m.Compute({true, TValueRange{0, 120}}));
+    EXPECT_FALSE(m.Compute({true, TValueRange{0, 120}})) << "the same shares again";
+    EXPECT_TRUE(m.Compute({true, TValueRange{0, 95}})) << "fewer bars";
+    EXPECT_TRUE(m.Compute({true, TValueRange{0, 120}}));
     for (int slot = 0; slot < 3; ++slot) EXPECT_FALSE(m.Result().Points[static_cast<size_t>(slot)].empty()) << slot;
     // The cadence progression: max(0, cadence) at km + shift.
     EXPECT_EQ(m.Progression(0), (TProgressionSeries{{0, 0.1, 0.25}, {80, 0, 90}}));

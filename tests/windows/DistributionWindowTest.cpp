@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QTabWidget>
@@ -184,6 +186,18 @@ TEST_F(DistributionWindowTest, EveryWindowFollowsTheVisibleRange) {
     // The progression page shows the main window's km range.
     EXPECT_DOUBLE_EQ(cadence->ProgressionChart()->xAxis->range().lower, 26);
     EXPECT_DOUBLE_EQ(cadence->ProgressionChart()->xAxis->range().upper, 40);
+
+    // A redraw of the same range leaves the distribution as it is drawn;
+    // another range draws it anew.
+    int replots = 0;
+    QObject::connect(cadence->DistChart(), &QCustomPlot::afterReplot, [&replots] { ++replots; });
+    const int runs = w->Charts()->Cascade().Runs();
+    Settle();
+    ASSERT_GT(w->Charts()->Cascade().Runs(), runs) << "the windows were refreshed";
+    EXPECT_EQ(replots, 0);
+    w->Charts()->SetKmRange(26, 50);
+    Settle();
+    EXPECT_GE(replots, 1);
 }
 
 TEST_F(DistributionWindowTest, OnlyTheActivePageIsRecomputedAndASwitchBackCatchesUp) {
@@ -314,6 +328,54 @@ TEST_F(DistributionWindowTest, WheelZoomAndUnzoomOfTheCadenceChart) {
     EXPECT_DOUBLE_EQ(chart->yAxis->range().lower, 0);
 }
 
+TEST_F(DistributionWindowTest, RightClickOpensTheChartMenuAndThePointerShowsItsValues) {
+    StartThree();
+    auto* cadence = OpenWindow<TfrmCadence>(TCmd::Cadence);
+    ASSERT_TRUE(cadence);
+    QCustomPlot* chart = cadence->DistChart();
+    chart->replot();
+    auto send = [chart](QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(pos), QPointF(chart->mapToGlobal(pos)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(chart, &e);
+    };
+    const QPoint at = chart->axisRect()->rect().center();
+    // Moved by 2 px between press and release: no menu.
+    send(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, at + QPoint(2, 0), Qt::RightButton, Qt::NoButton);
+    EXPECT_FALSE(cadence->ChartMenu()->isVisible());
+    // By 1 px: the menu with "Unzoom" and "y-Achse autom. skalieren", unticked.
+    send(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, at + QPoint(1, -1), Qt::RightButton, Qt::NoButton);
+    EXPECT_TRUE(cadence->ChartMenu()->isVisible());
+    EXPECT_EQ(cadence->UnzoomAction()->text(), QStringLiteral("Unzoom"));
+    EXPECT_EQ(cadence->AutoScaleAction()->text(), QStringLiteral("y-Achse autom. skalieren"));
+    EXPECT_FALSE(cadence->AutoScaleAction()->isChecked());
+    cadence->ChartMenu()->hide();
+
+    // The pointer's values under the bottom bar: whole rpm and one decimal.
+    const QPoint p(qRound(chart->xAxis->coordToPixel(85)), qRound(chart->yAxis->coordToPixel(20)));
+    send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+    const QString y = QLocale().toString(chart->yAxis->pixelToCoord(p.y()), 'f', 1);
+    EXPECT_EQ(cadence->CursorLabel()->text(), QStringLiteral("X: 85 rpm     Y: ") + y + QStringLiteral(" %"));
+    // On the progression page: km with two decimals.
+    cadence->Pages()->setCurrentIndex(1);
+    QCustomPlot* line = cadence->ProgressionChart();
+    line->replot();
+    const QPoint q(qRound(line->xAxis->coordToPixel(30)), qRound(line->yAxis->coordToPixel(90)));
+    QMouseEvent move(QEvent::MouseMove, QPointF(q), QPointF(line->mapToGlobal(q)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(line, &move);
+    EXPECT_TRUE(cadence->CursorLabel()->text().startsWith(
+        QStringLiteral("X: ") + QLocale().toString(line->xAxis->pixelToCoord(q.x()), 'f', 2) + QStringLiteral(" km     Y: ")))
+        << cadence->CursorLabel()->text().toStdString();
+    EXPECT_TRUE(cadence->CursorLabel()->text().endsWith(QStringLiteral(" rpm")));
+
+    // The hidden smoothing switch: off, every bin 0 .. 120 its own share.
+    cadence->Pages()->setCurrentIndex(0);
+    cadence->SmoothingBox()->setChecked(false);
+    EXPECT_EQ(cadence->Model().Result().Points[SlotRef].size(), 121u);
+}
+
 TEST_F(DistributionWindowTest, ThreeDimensionalViewAndHeightAreKeptWhenTheWindowCloses) {
     StartThree();
     auto* temp = OpenWindow<TfrmTemp>(TCmd::Temp);
@@ -343,6 +405,20 @@ TEST_F(DistributionWindowTest, ThreeDimensionalViewAndHeightAreKeptWhenTheWindow
     EXPECT_EQ(speed->height(), 475);
 }
 
+TEST_F(DistributionWindowTest, AWindowOpenWhenTheProgramEndsKeepsItsSettings) {
+    StartThree();
+    auto* speed = OpenWindow<TfrmSpeed>(TCmd::Speed);
+    ASSERT_TRUE(speed);
+    speed->View3DBox()->setChecked(true);
+    speed->resize(speed->width(), 250);
+    QPointer<TfrmSpeed> window = speed;
+    w.reset();
+    EXPECT_FALSE(window);
+    const TIniFile ini(ResolveAppPaths(QCoreApplication::applicationFilePath()).IniPath);
+    EXPECT_EQ(ini.ReadString("SPEED", "View3D", ""), "1");
+    EXPECT_EQ(ini.ReadString("SPEED", "FormHeight", ""), "250");
+}
+
 TEST_F(DistributionWindowTest, AWinterTourShowsNoTemperatureDistribution) {
     const QString winter = Write("Winter.tur", TwoHalves(20, {22, 80, -4}, {22, 80, 0}, 30, "Frost"));
     w = Start({winter});
@@ -360,7 +436,7 @@ TEST_F(DistributionWindowTest, AWinterTourShowsNoTemperatureDistribution) {
 TEST_F(DistributionWindowTest, ScreenshotsWithThreeRiders) {
     StartThree();
     w->Charts()->SetKmRange(0.5, 45);
-    Shot(*w, QStringLiteral("distribution-main-1024x700.png"), QSize(1024, 700));
+    QImage desktop = Shot(*w, QStringLiteral("distribution-main-1024x700.png"), QSize(1024, 700));
     auto* cadence = OpenWindow<TfrmCadence>(TCmd::Cadence);
     auto* speed = OpenWindow<TfrmSpeed>(TCmd::Speed);
     auto* temp = OpenWindow<TfrmTemp>(TCmd::Temp);
@@ -391,4 +467,25 @@ TEST_F(DistributionWindowTest, ScreenshotsWithThreeRiders) {
         }
     }
     EXPECT_EQ(n, 12);
+
+    // The three windows where they open on a screen of 1024 x 700, over the
+    // main window, the last opened on top.
+    QPainter painter(&desktop);
+    for (TfrmDistribution* f : {static_cast<TfrmDistribution*>(cadence), static_cast<TfrmDistribution*>(speed),
+                                static_cast<TfrmDistribution*>(temp)}) {
+        f->View3DBox()->setChecked(f == speed);
+        f->Pages()->setCurrentIndex(0);
+        f->setMaximumWidth(1000);
+        f->resize(f->Traits().OpenWidth, 475);
+        QApplication::processEvents();
+        f->DistChart()->replot();
+        const QImage shot = f->grab().toImage();
+        const int left = f->Traits().Place == TDistPlace::RightCentre ? 1024 - shot.width() : 0;
+        const int top = f->Traits().Place == TDistPlace::BottomLeft ? 700 - shot.height() - 10 : (700 - shot.height()) / 2;
+        painter.drawImage(left, top, shot);
+        painter.setPen(Qt::darkGray);
+        painter.drawRect(QRect(left, top, shot.width() - 1, shot.height() - 1));
+    }
+    painter.end();
+    desktop.save(ScreenshotPath(QStringLiteral("distribution-desktop-1024x700.png")));
 }

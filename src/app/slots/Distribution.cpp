@@ -1,16 +1,25 @@
 #include "app/slots/Distribution.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "app/charts/ChartSeries.h"
 #include "data/Numbers.h"
 
-TBinCounts CountBins(TDistKind Kind, const THacBase& Tour, int BinCount) {
+std::vector<double> DistributionValues(TDistKind Kind, const THacBase& Tour) {
+    std::vector<double> values;
+    values.reserve(Tour.size());
+    for (const THacSet& s : Tour)
+        values.push_back(DistributionValue(Kind, s).value_or(std::numeric_limits<double>::quiet_NaN()));
+    return values;
+}
+
+TBinCounts CountBins(TDistKind Kind, const std::vector<double>& Values, int BinCount) {
     TBinCounts c;
     c.Counts.assign(static_cast<size_t>(std::max(0, BinCount)), 0);
-    for (const THacSet& s : Tour) {
-        const std::optional<double> v = DistributionValue(Kind, s);
-        const int64_t bin = v ? DistributionBin(Kind, *v) : -1;
+    for (const double v : Values) {
+        const int64_t bin = std::isnan(v) ? -1 : DistributionBin(Kind, v);
         if (bin < 0 || bin >= BinCount) {
             ++c.Missing;
             continue;
@@ -21,14 +30,17 @@ TBinCounts CountBins(TDistKind Kind, const THacBase& Tour, int BinCount) {
     return c;
 }
 
-std::optional<TValueSpan> DistributionSpan(TDistKind Kind, const std::array<const THacBase*, 3>& Tours) {
+TBinCounts CountBins(TDistKind Kind, const THacBase& Tour, int BinCount) {
+    return CountBins(Kind, DistributionValues(Kind, Tour), BinCount);
+}
+
+std::optional<TValueSpan> DistributionSpan(const std::array<const std::vector<double>*, 3>& Values) {
     std::optional<TValueSpan> span;
-    for (const THacBase* tour : Tours) {
-        if (!tour) continue;
-        for (const THacSet& s : *tour) {
-            const std::optional<double> v = DistributionValue(Kind, s);
-            if (!v) continue;
-            const double r = RoundHalfEven(*v * 10) / 10;
+    for (const std::vector<double>* values : Values) {
+        if (!values) continue;
+        for (const double v : *values) {
+            if (std::isnan(v)) continue;
+            const double r = RoundHalfEven(v * 10) / 10;
             if (!span)
                 span = TValueSpan{r, r};
             else {
@@ -38,6 +50,17 @@ std::optional<TValueSpan> DistributionSpan(TDistKind Kind, const std::array<cons
         }
     }
     return span;
+}
+
+std::optional<TValueSpan> DistributionSpan(TDistKind Kind, const std::array<const THacBase*, 3>& Tours) {
+    std::array<std::vector<double>, 3> values;
+    std::array<const std::vector<double>*, 3> given{};
+    for (size_t i = 0; i < 3; ++i)
+        if (Tours[i]) {
+            values[i] = DistributionValues(Kind, *Tours[i]);
+            given[i] = &values[i];
+        }
+    return DistributionSpan(given);
 }
 
 int DistributionBinCount(TDistKind Kind, double Highest) {
@@ -88,9 +111,16 @@ TDistributionResult ComputeDistributions(const TDistributionRequest& Request) {
     const TDistributionTraits& traits = DistributionTraits(Request.Kind);
     TDistributionResult r;
     r.Title = traits.EmptyTitle;
+    std::array<std::vector<double>, 3> values;
+    std::array<const std::vector<double>*, 3> loaded{};
+    for (size_t i = 0; i < 3; ++i)
+        if (Request.Tours[i]) {
+            values[i] = DistributionValues(Request.Kind, *Request.Tours[i]);
+            loaded[i] = &values[i];
+        }
     double highest = 0;
     if (traits.ValueIsBounded) {
-        const std::optional<TValueSpan> span = DistributionSpan(Request.Kind, Request.Tours);
+        const std::optional<TValueSpan> span = DistributionSpan(loaded);
         if (!span || !(span->Highest > 0)) return r;
         highest = span->Highest;
         r.XRange = Request.Kind == TDistKind::Temp ? TValueRange{span->Lowest - 3, span->Highest}
@@ -99,10 +129,9 @@ TDistributionResult ComputeDistributions(const TDistributionRequest& Request) {
     r.Computed = true;
     r.BinCount = DistributionBinCount(Request.Kind, highest);
     for (int slot = 0; slot < SlotCount; ++slot) {
-        const THacBase* tour = Request.Tours[static_cast<size_t>(slot)];
-        if (!tour) continue;
+        if (!loaded[static_cast<size_t>(slot)]) continue;
         TBinCounts& counts = r.Counts[static_cast<size_t>(slot)];
-        counts = CountBins(Request.Kind, *tour, r.BinCount);
+        counts = CountBins(Request.Kind, values[static_cast<size_t>(slot)], r.BinCount);
         TDistPoints& points = r.Points[static_cast<size_t>(slot)];
         points = DistributionPoints(traits, counts, Request.Selection);
         // Each slot in turn decides the hint; the last loaded one stays.

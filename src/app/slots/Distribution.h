@@ -18,12 +18,18 @@ struct TDistPoint {
 };
 using TDistPoints = std::vector<TDistPoint>;
 
+// The value of each data set of a tour, NaN where it has none. Read once,
+// so that the sets (large records) are walked only once per refresh.
+std::vector<double> DistributionValues(TDistKind Kind, const THacBase& Tour);
+
 // The data sets of one slot sorted into bins 0 .. BinCount - 1.
 struct TBinCounts {
     std::vector<int> Counts;
     int Total = 0;    // data sets in a bin
     int Missing = 0;  // data sets without a usable value or outside the bins
+    bool operator==(const TBinCounts&) const = default;
 };
+TBinCounts CountBins(TDistKind Kind, const std::vector<double>& Values, int BinCount);
 TBinCounts CountBins(TDistKind Kind, const THacBase& Tour, int BinCount);
 
 // Lowest and highest usable value of the given tours (null: slot not
@@ -32,6 +38,7 @@ struct TValueSpan {
     double Lowest = 0;
     double Highest = 0;
 };
+std::optional<TValueSpan> DistributionSpan(const std::array<const std::vector<double>*, 3>& Values);
 std::optional<TValueSpan> DistributionSpan(TDistKind Kind, const std::array<const THacBase*, 3>& Tours);
 
 // Cadence: 121 bins (0 .. 120 rpm). Speed and temperature: ten bins per
@@ -71,6 +78,7 @@ struct TDistributionResult {
     QString Hint;                        // the chart's hint
     std::optional<TDistPoint> Preferred; // of the reference
     QString Title;                       // empty: no title
+    bool operator==(const TDistributionResult&) const = default;
 };
 TDistributionResult ComputeDistributions(const TDistributionRequest& Request);
 

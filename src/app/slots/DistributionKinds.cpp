@@ -95,18 +95,6 @@ const TDistributionTraits& DistributionTraits(TDistKind Kind) {
     return cadence;
 }
 
-std::optional<double> DistributionValue(TDistKind Kind, const THacSet& Set) {
-    double v = Set.dCadence;
-    if (Kind == TDistKind::Speed) v = Set.dSpeed;
-    if (Kind == TDistKind::Temp) {
-        if (!Set.TempValid) return std::nullopt;
-        v = Set.dTemperature;
-    }
-    // A value that is no number has no bin (it would round to bin 0).
-    if (!IsFiniteNumber(v)) return std::nullopt;
-    return v;
-}
-
 int64_t DistributionBin(TDistKind Kind, double Value) {
     // Ten times the value rounded to one decimal is the value's tenths rounded.
     return RoundHalfEvenInt(Kind == TDistKind::Cadence ? Value : Value * 10);

@@ -5,6 +5,7 @@
 // configuration section and the place on the screen.
 #include <QLocale>
 #include <QString>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -59,8 +60,18 @@ constexpr int DistMinWidth = 500, DistMaxWidth = 1000;
 constexpr int DistMinHeight = 200, DistMaxHeight = 475;
 
 // The value a data set contributes, or nullopt when it has none (a
-// temperature that is not valid).
-std::optional<double> DistributionValue(TDistKind Kind, const THacSet& Set);
+// temperature that is not valid, a value that is no number: it would round
+// to bin 0).
+inline std::optional<double> DistributionValue(TDistKind Kind, const THacSet& Set) {
+    double v = Set.dCadence;
+    if (Kind == TDistKind::Speed) v = Set.dSpeed;
+    if (Kind == TDistKind::Temp) {
+        if (!Set.TempValid) return std::nullopt;
+        v = Set.dTemperature;
+    }
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+}
 // The bin of a value (not yet checked against the number of bins): cadence
 // the value rounded, speed and temperature ten times the value rounded to
 // one decimal. Halves go to the even neighbour.

@@ -46,14 +46,16 @@ void TDistributionModel::ShiftProgression(int Slot, double Dx) {
     progression_[static_cast<size_t>(Slot)].Shift(Dx);
 }
 
-const TDistributionResult& TDistributionModel::Compute(const TPointSelection& Selection) {
+bool TDistributionModel::Compute(const TPointSelection& Selection) {
     TDistributionRequest request;
     request.Kind = traits_->Kind;
     request.Selection = Selection;
     for (int slot = 0; slot < SlotCount; ++slot)
         if (Loaded(slot)) request.Tours[static_cast<size_t>(slot)] = &visible_[static_cast<size_t>(slot)];
-    result_ = ComputeDistributions(request);
-    return result_;
+    TDistributionResult result = ComputeDistributions(request);
+    if (result == result_) return false;
+    result_ = std::move(result);
+    return true;
 }
 
 bool TDistributionModel::HighlightValue(int Slot, double Value) {

@@ -29,8 +29,9 @@ public:
     void ShiftProgression(int Slot, double Dx);
     const TProgressionSeries& Progression(int Slot) const { return progression_[static_cast<size_t>(Slot)]; }
 
-    // The distributions of the visible ranges.
-    const TDistributionResult& Compute(const TPointSelection& Selection);
+    // The distributions of the visible ranges; true when they differ from
+    // the last ones (a small pan often keeps the same data sets in view).
+    bool Compute(const TPointSelection& Selection);
     const TDistributionResult& Result() const { return result_; }
 
     // Race mode: marks the slot's current value; false when nothing changed.

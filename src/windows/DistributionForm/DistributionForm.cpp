@@ -80,10 +80,16 @@ TfrmDistribution::TfrmDistribution(TDistKind Kind, shell::TWindowHost& Host)
     shell::TWindowHooks hooks;
     hooks.Stage = TCascadeStage::AnalysisWindows;
     hooks.AfterDraw = [this](TRedrawCauses) { Refresh(); };
-    hooks.SlotsChanged = [this](const TSlotsChange&) { Refill(); };
+    hooks.SlotsChanged = [this](const TSlotsChange&) {
+        // A window that cannot follow keeps what it shows; the load goes on.
+        try {
+            Refill();
+        } catch (...) {
+        }
+    };
     hooks.LinkedSeries = [this](int Slot, double Dx) {
         model_.ShiftProgression(Slot, Dx);
-        ctLine_->replot(QCustomPlot::rpQueuedReplot);
+        Replot(ctLine_);
     };
     hooks.SystemState = [this](int LoadState, bool ToursChanged) {
         if (LoadState == kLoadStateSortWindow) return;
@@ -186,6 +192,7 @@ void TfrmDistribution::BuildWindow() {
     connect(pcCharts_, &QTabWidget::currentChanged, this, [this] {
         // A refresh that came while "Verlauf" was shown left the shares behind.
         if (DistPageActive() && distStale_) ComputeDistributions(true);
+        Replot(ShownChart());
     });
 
     auto* bar = new QWidget(this);
@@ -244,6 +251,19 @@ TDistChartInput* TfrmDistribution::Input(QCustomPlot* Chart) const {
 QString TfrmDistribution::TitleText() const { return title_->visible() ? title_->text() : QString(); }
 
 bool TfrmDistribution::DistPageActive() const { return pcCharts_->currentWidget() == ctDist_; }
+
+QCustomPlot* TfrmDistribution::ShownChart() const { return DistPageActive() ? ctDist_ : ctLine_; }
+
+void TfrmDistribution::Replot(QCustomPlot* Chart) {
+    // A chart out of sight is drawn when it comes into view: the cascade
+    // then costs only the page the user sees.
+    if (Chart->isVisible()) Chart->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TfrmDistribution::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    ShownChart()->replot(QCustomPlot::rpQueuedReplot);
+}
 
 // --- opening and placing -------------------------------------------------------------
 
@@ -324,7 +344,7 @@ void TfrmDistribution::TakeVisibleCopies() {
 void TfrmDistribution::FollowMainRange() {
     const TValueRange km = host_.Context().Charts->KmRange();
     if (km.Upper > km.Lower) ctLine_->xAxis->setRange(km.Lower, km.Upper);
-    ctLine_->replot(QCustomPlot::rpQueuedReplot);
+    Replot(ctLine_);
 }
 
 // --- the distributions -------------------------------------------------------------
@@ -335,12 +355,14 @@ void TfrmDistribution::ComputeDistributions(bool DataChanged, bool AllBins) {
     selection.Smoothing = cbSmooth_->isChecked();
     if (Traits().Kind == TDistKind::Cadence && !AllBins)
         selection.VisibleX = TValueRange{ctDist_->xAxis->range().lower, ctDist_->xAxis->range().upper};
-    const TDistributionResult& r = model_.Compute(selection);
+    const QCPRange xBefore = ctDist_->xAxis->range(), yBefore = ctDist_->yAxis->range();
+    const bool changed = model_.Compute(selection);
+    const TDistributionResult& r = model_.Result();
     if (r.XRange && DataChanged) {
         const TValueRange x = AxisPair(r.XRange->Lower, r.XRange->Upper);
         ctDist_->xAxis->setRange(x.Lower, x.Upper);
     }
-    DrawDistributions();
+    if (changed) DrawDistributions();
     if (valueAxisAuto_) {
         double top = 0;
         for (const TDistPoints& points : r.Points)
@@ -354,7 +376,8 @@ void TfrmDistribution::ComputeDistributions(bool DataChanged, bool AllBins) {
             ctDist_->yAxis->setRange(g.Lower, g.Upper);
         }
     }
-    ctDist_->replot(QCustomPlot::rpQueuedReplot);
+    // The same shares on the same axes need no new picture.
+    if (changed || ctDist_->xAxis->range() != xBefore || ctDist_->yAxis->range() != yBefore) Replot(ctDist_);
 }
 
 void TfrmDistribution::ChartChanged() {
@@ -383,7 +406,7 @@ void TfrmDistribution::DrawDistributions() {
     title_->setText(r.Title);
     title_->setVisible(!r.Title.isEmpty());
     ctDist_->setToolTip(r.Hint);
-    ctDist_->replot(QCustomPlot::rpQueuedReplot);
+    Replot(ctDist_);
 }
 
 void TfrmDistribution::DrawProgression() {
@@ -403,7 +426,7 @@ void TfrmDistribution::DrawProgression() {
         const double room = std::max(values.size() * 0.05, 0.5);
         ctLine_->yAxis->setRange(values.lower - room, values.upper + room);
     }
-    ctLine_->replot(QCustomPlot::rpQueuedReplot);
+    Replot(ctLine_);
 }
 
 void TfrmDistribution::Unzoom(QCustomPlot* Chart) {
@@ -413,7 +436,7 @@ void TfrmDistribution::Unzoom(QCustomPlot* Chart) {
         distStale_ = true;
     Chart->rescaleAxes(true);
     if (Chart == ctDist_) valueAxisAuto_ = false;
-    Chart->replot(QCustomPlot::rpQueuedReplot);
+    Replot(Chart);
 }
 
 // --- race mode -------------------------------------------------------------------
@@ -443,7 +466,7 @@ void TfrmDistribution::Apply3D(bool On) {
         // Room for the rows behind the plot area.
         chart->axisRect()->setMinimumMargins(On ? QMargins(0, DistDepthMargin + 4, DistDepthMargin + 8, 0)
                                                 : QMargins(0, 0, 10, 0));
-        chart->replot(QCustomPlot::rpQueuedReplot);
+        Replot(chart);
     }
     DrawDistributions();
 }

@@ -56,6 +56,7 @@ public:
     QCheckBox* View3DBox() const { return cbView3D_; }
     QCheckBox* SmoothingBox() const { return cbSmooth_; }
     QLabel* CursorLabel() const { return lbCursor_; }
+    QMenu* ChartMenu() const { return pmChart_; }
     QAction* UnzoomAction() const { return actUnzoom_; }
     QAction* AutoScaleAction() const { return actAutoScale_; }
     QString TitleText() const;
@@ -63,6 +64,7 @@ public:
 
 protected:
     TfrmDistribution(TDistKind Kind, shell::TWindowHost& Host);
+    void showEvent(QShowEvent* Event) override;
     // Opens a window of the given class for the host: built, filled, placed;
     // on failure the user is told, and nothing opens.
     template <class TForm>
@@ -90,6 +92,8 @@ private:
     void ShowMenu(QCustomPlot* Chart, QPoint GlobalPos);
     void ShowCursor(QCustomPlot* Chart, double X, double Y);
     bool DistPageActive() const;
+    QCustomPlot* ShownChart() const;
+    void Replot(QCustomPlot* Chart);
 
     shell::TWindowHost& host_;
     TDistributionModel model_;
