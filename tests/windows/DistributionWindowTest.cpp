@@ -248,7 +248,11 @@ TEST_F(DistributionWindowTest, ProgressionLinesMoveWithTheirTourAndGoWithIt) {
     ASSERT_TRUE(speed);
     EXPECT_NEAR(speed->LineSeries(SlotAdd1)->Series().X[10], before + 1, 1e-9);
 
-    // Comparison tour 2 deleted: its distribution and line go.
+    // Comparison tour 2 deleted while the view is zoomed in: its
+    // distribution and line go; tour 1 keeps its line where its curves are
+    // (the shift is that of the whole tour, not of the part in view).
+    w->Charts()->SetKmRange(5, 30);
+    Settle();
     w->Actions()[TCmd::DeleteAdd]->trigger();
     QApplication::processEvents();
     Settle();
@@ -419,18 +423,30 @@ TEST_F(DistributionWindowTest, AWindowOpenWhenTheProgramEndsKeepsItsSettings) {
     EXPECT_EQ(ini.ReadString("SPEED", "FormHeight", ""), "250");
 }
 
-TEST_F(DistributionWindowTest, AWinterTourShowsNoTemperatureDistribution) {
-    const QString winter = Write("Winter.tur", TwoHalves(20, {22, 80, -4}, {22, 80, 0}, 30, "Frost"));
+// 8 °C for 11 km, then -4 °C: the frosty part alone has no distribution,
+// and what the mild part showed goes, but the axis stays.
+TEST_F(DistributionWindowTest, AFrostyRangeShowsNoTemperatureDistribution) {
+    const QString winter = Write("Winter.tur", TwoHalves(20, {22, 80, 8}, {22, 80, -4}, 30, "Frost"));
     w = Start({winter});
     Settle();
     auto* temp = OpenWindow<TfrmTemp>(TCmd::Temp);
     ASSERT_TRUE(temp);
+    EXPECT_EQ(temp->CursorLabel()->text().toStdString(), "X:-- Y:--");
+    w->Charts()->SetKmRange(1, 10);
+    Settle();
+    ASSERT_TRUE(temp->Model().Result().Computed);
+    EXPECT_EQ(temp->TitleText().toStdString(), "größtenteils 8,0 °C");
+    ASSERT_FALSE(temp->DistSeries(SlotRef)->Points().empty());
+    const QCPRange axis = temp->DistChart()->xAxis->range();
+    EXPECT_DOUBLE_EQ(axis.lower, 5) << "3 below the lowest";
+
+    w->Charts()->SetKmRange(12, 21);
+    Settle();
     EXPECT_FALSE(temp->Model().Result().Computed);
     EXPECT_TRUE(temp->DistSeries(SlotRef)->Points().empty());
     EXPECT_EQ(temp->TitleText().toStdString(), "am häufigsten: --,- °C");
+    EXPECT_EQ(temp->DistChart()->xAxis->range(), axis);
     EXPECT_FALSE(temp->LineSeries(SlotRef)->Series().X.empty()) << "the progression shows the temperatures";
-    // The cursor text before and on the progression page.
-    EXPECT_EQ(temp->CursorLabel()->text().toStdString(), "X:-- Y:--");
 }
 
 TEST_F(DistributionWindowTest, ScreenshotsWithThreeRiders) {
