@@ -257,6 +257,7 @@ TEST(Distribution, AWinterRangeAtOrBelowZeroShowsNothing) {
 class DistributionIntervals : public ::testing::TestWithParam<int> {};
 
 TEST_P(DistributionIntervals, SharesOfASteadyRideAreTheSameAtEveryInterval) {
+    GermanLocale german;
     const int interval = GetParam();
     THacBase hac;
     TTourInfo info;
