@@ -1,8 +1,9 @@
 // The mouse on the charts of the main window with three 24-hour tours (4 320
 // data sets each), offscreen: one Ctrl + wheel step with everything that
 // follows it (the replots of the four charts and the after-draw cascade with
-// every view registered by then), and one mouse move with the crosshair or
-// with the additional information window, repaint included. Each iteration
+// every view registered by then; also with the distribution windows open),
+// and one mouse move with the crosshair or with the additional information
+// window, repaint included. Each iteration
 // is timed on its own; the counter median_ms is the median.
 //   QT_QPA_PLATFORM=offscreen bench_interaction
 #include <benchmark/benchmark.h>
@@ -99,6 +100,22 @@ void BM_WheelZoomStepWholeTours(benchmark::State& state) { WheelStep(state, fals
 void BM_WheelZoomStepZoomed(benchmark::State& state) { WheelStep(state, true); }
 BENCHMARK(BM_WheelZoomStepWholeTours)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_WheelZoomStepZoomed)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The same step with the cadence, speed and temperature windows open: each
+// recomputes its distributions and replots with the cascade.
+void BM_WheelZoomStepWithDistributionWindows(benchmark::State& state)
+{
+    TBenchWindow& b = Loaded();
+    const shell::TCmd windows[] = {shell::TCmd::Cadence, shell::TCmd::Speed, shell::TCmd::Temp};
+    for (shell::TCmd c : windows)
+        b.Window->Actions()[c]->setChecked(true);
+    QApplication::processEvents();
+    WheelStep(state, false);
+    for (shell::TCmd c : windows)
+        b.Window->Actions()[c]->setChecked(false);
+    QApplication::processEvents();
+}
+BENCHMARK(BM_WheelZoomStepWithDistributionWindows)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void SendMove(QWidget* target, QPoint pos, Qt::MouseButtons held)
 {

@@ -487,11 +487,8 @@ void TfrmMain::FollowOptions()
     }
     if (slots_->LoadState >= kLoadStateRef) {
         // New zones and limits: the heart-rate curves keep their moves.
+        // The extreme-value markers follow the options notice.
         FollowChartSwitches(charts_->RefillHeartRateView(LoadedTours(), CurrentChartOptions()));
-        for (TSlotId slot : kAllSlots)
-            if (SlotLoaded(slots_->LoadState, slot) &&
-                (actions_[TCmd::AddMinMax]->isChecked() || IsMaxToggleDown(slot)))
-                ShowExtremeMarkers(slot);
     }
     // Grid lines and standard scales; the redraw recomputes the statistics
     // of the visible range with the new settings.

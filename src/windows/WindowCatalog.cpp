@@ -4,6 +4,7 @@
 
 #include "app/shell/MainActions.h"
 #include "app/shell/WindowHost.h"
+#include "windows/DistributionForm/DistributionForms.h"
 #include "windows/Export/ExportCommand.h"
 #include "windows/OptionsForm/OptionsForm.h"
 #include "windows/PowerCalcForm/PowerCalcForm.h"
@@ -26,6 +27,13 @@ void RegisterWindows(shell::TWindowHost& Host, const TWindowOpeners& Openers) {
             return TfrmTourData::Open(Host, slot, info ? info->parentWidget() : nullptr);
         });
     }
+    // The distributions of cadence, speed and temperature.
+    Host.AddCommand(TCmd::Cadence, actions[TCmd::Cadence],
+                    [&Host](const shell::TWindowContext&) { return TfrmCadence::Open(Host); });
+    Host.AddCommand(TCmd::Speed, actions[TCmd::Speed],
+                    [&Host](const shell::TWindowContext&) { return TfrmSpeed::Open(Host); });
+    Host.AddCommand(TCmd::Temp, actions[TCmd::Temp],
+                    [&Host](const shell::TWindowContext&) { return TfrmTemp::Open(Host); });
     Host.AddCommand(TCmd::PowerCalc, actions[TCmd::PowerCalc],
                     [&Host](const shell::TWindowContext&) { return TfrmPowerCalc::Open(Host); });
     Host.AddCommand(TCmd::Export, actions[TCmd::Export], [](const shell::TWindowContext& c) -> QWidget* {

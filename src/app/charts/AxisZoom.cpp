@@ -18,10 +18,8 @@ TValueRange ZoomAbout(const TValueRange& r, double c, double factor) {
     return AxisPair(lower, lower + wNew);
 }
 
-namespace {
-
-// Zooming in stops below MinWidth, zooming out beyond MaxWidth.
-std::optional<TValueRange> WheelZoom(const TValueRange& r, double c, int delta, double minWidth, double maxWidth) {
+std::optional<TValueRange> WheelZoomWithin(const TValueRange& r, double c, int delta, double minWidth,
+                                           double maxWidth) {
     const double w = r.Upper - r.Lower;
     if (w <= 0) return std::nullopt;
     if (w < minWidth && delta > 0) return std::nullopt;
@@ -29,14 +27,12 @@ std::optional<TValueRange> WheelZoom(const TValueRange& r, double c, int delta, 
     return ZoomAbout(r, c, WheelFactor(delta));
 }
 
-}  // namespace
-
 std::optional<TValueRange> WheelZoomKm(const TValueRange& r, double c, int delta, double refTourLength) {
-    return WheelZoom(r, c, delta, 0.1, 10 * refTourLength);
+    return WheelZoomWithin(r, c, delta, 0.1, 10 * refTourLength);
 }
 
 std::optional<TValueRange> WheelZoomValue(const TValueRange& r, double c, int delta, double dataSpan) {
-    return WheelZoom(r, c, delta, 10, 10 * dataSpan);
+    return WheelZoomWithin(r, c, delta, 10, 10 * dataSpan);
 }
 
 namespace {

@@ -22,6 +22,11 @@ double WheelFactor(int Delta);
 // place on screen: new minimum = C - (C - minimum) / w * w'.
 TValueRange ZoomAbout(const TValueRange& Visible, double C, double Factor);
 
+// One wheel step about C that stops zooming in below MinWidth and zooming
+// out beyond MaxWidth (nullopt), and leaves a range that is not positive.
+std::optional<TValueRange> WheelZoomWithin(const TValueRange& Visible, double C, int Delta, double MinWidth,
+                                           double MaxWidth);
+
 // Ctrl + wheel: the km range of the chart under the pointer, or nullopt when
 // it stays: a range that is not positive, zooming in below 0.1 km, zooming
 // out beyond ten times the reference tour's length.
