@@ -25,7 +25,7 @@ const std::map<int, std::set<TCmd>> kEnabledAt = {
       TCmd::AddMinMax, TCmd::CursorFang, TCmd::ViewTrend, TCmd::MoveMode, TCmd::Cat, TCmd::Cadence,
       TCmd::Speed, TCmd::WKg, TCmd::Temp, TCmd::HRRanges, TCmd::PrintSetup, TCmd::Print, TCmd::ZeroWhatIf,
       TCmd::PowerCalc, TCmd::Animation, TCmd::FindNextSlope, TCmd::FindNextSection, TCmd::Unzoom,
-      TCmd::SortRef, TCmd::SortAdd1, TCmd::SortAdd2}},
+      TCmd::SortRef, TCmd::SortAdd1, TCmd::SortAdd2, TCmd::Export}},
 };
 
 std::set<TCmd> EnabledCommands(const TCommandInputs& in)
