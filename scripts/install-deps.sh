@@ -11,6 +11,7 @@ PACKAGES=(
   qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2
   xvfb xauth imagemagick
+  desktop-file-utils libxml2-utils shared-mime-info
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
