@@ -149,6 +149,27 @@ TEST_F(AboutBoxTest, AboutModeListsSystemAndApplication)
     Shot(*box, QStringLiteral("about.png"));
 }
 
+TEST_F(AboutBoxTest, ClicksIntoTheTablesFocusTheCopyButtonAndIntoTheCreditsTheirPanel)
+{
+    auto box = Box(TfrmAboutBox::amAbout);
+    box->show();
+    box->ToggleCredits();
+    auto click = [](QWidget* W) {
+        const QPoint p(3, 3);
+        QMouseEvent press(QEvent::MouseButtonPress, p, W->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(W, &press);
+    };
+    box->OkButton()->setFocus();
+    click(box->SystemColumns()->ValueColumn());
+    EXPECT_EQ(box->focusWidget(), box->CopyButton());
+    box->OkButton()->setFocus();
+    click(box->AppColumns()->CaptionColumn());
+    EXPECT_EQ(box->focusWidget(), box->CopyButton());
+    click(box->CreditsText());
+    EXPECT_EQ(box->focusWidget(), box->CreditsPanel());
+}
+
 TEST_F(AboutBoxTest, WithoutVersionDataOneLineAndTheLabelsUnchanged)
 {
     auto box = Box(TfrmAboutBox::amAbout, nullptr);

@@ -90,11 +90,15 @@ TEST_F(StartUpScreensTest, SplashThenTheMainWindowWithItsTourThenTheStartWindow)
     EXPECT_TRUE(screens.MainWindowOffScreen()) << "the main window prepares itself under the splash";
     EXPECT_FALSE(w.StartUpDone());
 
-    // The first idle cycle: the tour is loaded off the screen, then the
-    // window comes on the screen complete; the splash stays.
+    // The first idle cycle loads the tour while the window is off the
+    // screen; after the redraws it asked for the window comes on the
+    // screen; the splash stays.
     QApplication::processEvents();
     EXPECT_TRUE(w.StartUpDone());
     EXPECT_EQ(w.Slots().LoadState, 10);
+    EXPECT_TRUE(screens.MainWindowOffScreen());
+    EXPECT_TRUE(w.testAttribute(Qt::WA_DontShowOnScreen));
+    QApplication::processEvents();
     EXPECT_FALSE(screens.MainWindowOffScreen());
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.testAttribute(Qt::WA_DontShowOnScreen));
@@ -123,6 +127,21 @@ TEST_F(StartUpScreensTest, SplashThenTheMainWindowWithItsTourThenTheStartWindow)
     QApplication::processEvents();
     EXPECT_EQ(StartWindowCalls.size(), 1u) << "once per run";
     EXPECT_TRUE(Boxes.Texts.isEmpty()) << Boxes.Texts.join(QLatin1Char('|')).toStdString();
+}
+
+// A splash whose time is up by the first idle cycle (a slow start) goes at
+// once, and the main window comes on the screen in the same cycle.
+TEST_F(StartUpScreensTest, SplashDueAtTheFirstIdleCycleBringsTheMainWindowAtOnce)
+{
+    auto start = Run({}, RecordingWindows());
+    ASSERT_TRUE(start->Screens().MainWindowOffScreen());
+    Clock.Now += 3000;
+    start->Window().MyIdle();
+    EXPECT_EQ(start->Screens().Splash(), nullptr);
+    EXPECT_FALSE(start->Screens().MainWindowOffScreen());
+    EXPECT_TRUE(start->Window().isVisible());
+    EXPECT_FALSE(start->Window().testAttribute(Qt::WA_DontShowOnScreen));
+    EXPECT_TRUE(start->Window().StartUpDone());
 }
 
 TEST_F(StartUpScreensTest, SwitchedOffNeitherSplashNorStartWindow)

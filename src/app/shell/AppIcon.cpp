@@ -73,7 +73,8 @@ QIcon AppIcon()
 {
     QIcon icon;
     for (int size : AppIconSizes)
-        icon.addPixmap(QPixmap::fromImage(DrawAppIcon(size)));
+        if (size <= 64)
+            icon.addPixmap(QPixmap::fromImage(DrawAppIcon(size)));
     return icon;
 }
 

@@ -14,7 +14,8 @@ inline constexpr std::array<int, 8> AppIconSizes{16, 22, 24, 32, 48, 64, 128, 25
 // The icon at Size x Size pixels, transparent around its rounded square.
 QImage DrawAppIcon(int Size);
 
-// All sizes in one icon.
+// The window icon: the sizes up to 64 pixels. Each window hands all of
+// them to the window system, and larger pictures only cost time there.
 QIcon AppIcon();
 
 }  // namespace shell

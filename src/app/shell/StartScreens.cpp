@@ -133,6 +133,9 @@ void TStartScreens::BringMainWindowOnScreen()
     main_->hide();
     main_->setAttribute(Qt::WA_DontShowOnScreen, false);
     main_->show();
+    // The splash stays on top also where no window manager keeps it there.
+    if (splash_)
+        splash_->raise();
 }
 
 void TStartScreens::IdleIn(int Ms)
@@ -157,14 +160,20 @@ void TStartScreens::StartWindowStep()
 
 void TStartScreens::SplashStep()
 {
-    BringMainWindowOnScreen();
-    if (!splash_)
+    if (!splash_) {
+        BringMainWindowOnScreen();
         return;
+    }
+    // The main window comes on the screen once the redraws that this cycle
+    // asked for have run, so that it is painted once, complete.
+    if (offScreen_)
+        QTimer::singleShot(0, this, &TStartScreens::BringMainWindowOnScreen);
     const uint64_t now = clock_.TickCount();
     if (SplashStays(activatedAt_, now)) {
         IdleIn(static_cast<int>(*activatedAt_ + kSplashStayMs - now));
         return;
     }
+    BringMainWindowOnScreen();
     if (main_ && !main_->isVisible())
         main_->show();
     QWidget* splash = splash_;

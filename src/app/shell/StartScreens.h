@@ -75,8 +75,8 @@ public:
     // The main window; Idle runs one of its idle cycles.
     void Attach(QWidget& Main, std::function<void()> Idle);
     // Shows the main window. With the splash up it runs its show and its
-    // first idle cycle off the screen and comes on the screen complete at
-    // the end of that cycle.
+    // first idle cycle (the tours of the command line) off the screen and
+    // comes on the screen after that cycle's redraws, complete.
     void ShowMainWindow();
     bool MainWindowOffScreen() const { return offScreen_; }
 

@@ -194,6 +194,11 @@ void TfrmAboutBox::BuildWindow()
     lbWeb_->setGeometry(5, 390, 300, 14);
     lbMail_ = new TLinkLabel(QStringLiteral("mailto: ") + shell::MailAddress(), shell::RemarkMailUrl(title), this);
     lbMail_->setGeometry(5, 404, 300, 14);
+    // A click into the tables gives the copy button the focus (eventFilter).
+    for (TInfoColumns* c : {sbSysInfo_, sbAppInfo_})
+        for (QWidget* w : {static_cast<QWidget*>(c->CaptionColumn()), static_cast<QWidget*>(c->ValueColumn()),
+                           c->viewport()})
+            w->installEventFilter(this);
     bbnCredits_ = Button(kCreditsCaption, QString(), this, QRect(462, 396, 84, 23));
     bbnOK_ = Button(QStringLiteral("OK"), QStringLiteral("Schliesst Info-Fenster"), this, QRect(462, 424, 84, 23));
     bbnOK_->setDefault(true);
@@ -213,9 +218,8 @@ void TfrmAboutBox::BuildWindow()
     moCredits_ = Label(CreditsLines(), pnCredits_, QRect(4, kCreditsStartTop, 386, 501));
     moCredits_->setFont(PixelFont(QStringLiteral("Tahoma"), 11));
     moCredits_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    // A click on the credits gives their panel the focus.
-    moCredits_->setFocusProxy(pnCredits_);
-    moCredits_->setFocusPolicy(Qt::ClickFocus);
+    // A click on the credits gives their panel the focus (eventFilter).
+    moCredits_->installEventFilter(this);
     bbnEmail_ = Button(QStringLiteral("EMail senden..."),
                        QStringLiteral("Startet Mailprogramm und bereitet EMail an die Autoren vor..."), this,
                        QRect(448, 569, 98, 24));
@@ -254,6 +258,17 @@ QRect TfrmAboutBox::ScreenRect() const
     const QWidget* anchor = parentWidget() ? parentWidget() : this;
     const QScreen* screen = anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+bool TfrmAboutBox::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::MouseButtonPress) {
+        if (Watched == moCredits_)
+            pnCredits_->setFocus(Qt::MouseFocusReason);
+        else
+            bbnClpbrd_->setFocus(Qt::MouseFocusReason);
+    }
+    return QDialog::eventFilter(Watched, Event);
 }
 
 void TfrmAboutBox::SetMode(int Mode)
