@@ -1,8 +1,9 @@
 # Installs the build into a fresh prefix and checks that every file of the
 # desktop program is there: the program and rovanta-cli, the desktop entry,
 # the file types, the icon in every size; that the desktop entry names the
-# file types the MIME file defines; and that the desktop's MIME database
-# finds those types for *.tur and *.hsr.
+# file types the MIME file defines; that the desktop's MIME database finds
+# those types for *.tur and *.hsr, and its table of programs names Rovanta
+# for them.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -P CheckInstall.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -92,6 +93,22 @@ file(READ ${PREFIX}/share/mime/globs2 globs)
 foreach(pair "application/x-hac-tour:\\*\\.tur" "application/x-hac-script:\\*\\.hsr")
   if(NOT globs MATCHES "${pair}")
     message(FATAL_ERROR "the MIME database has no ${pair}")
+  endif()
+endforeach()
+# The desktop's table of programs per file type names Rovanta for both, so
+# that a double click on a tour or a tour set opens it.
+find_program(UPDATE_DESKTOP update-desktop-database)
+if(NOT UPDATE_DESKTOP)
+  message(FATAL_ERROR "update-desktop-database is missing (scripts/install-deps.sh installs desktop-file-utils)")
+endif()
+execute_process(COMMAND ${UPDATE_DESKTOP} ${PREFIX}/share/applications RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "update-desktop-database: ${rc} ${err}")
+endif()
+file(READ ${PREFIX}/share/applications/mimeinfo.cache handlers)
+foreach(type application/x-hac-tour application/x-hac-script)
+  if(NOT handlers MATCHES "${type}=rovanta.desktop;")
+    message(FATAL_ERROR "no program for ${type}: ${handlers}")
   endif()
 endforeach()
 message(STATUS "installed into ${PREFIX}: ${expected}")

@@ -3,9 +3,9 @@
 // screen with its tours, the splash goes after its time and the start
 // window follows on the next idle cycle, once per run.
 #include <QCheckBox>
-#include <functional>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 
 #include "app/ProgramStart.h"
 #include "app/settings/ErrorLog.h"
@@ -219,4 +219,55 @@ TEST_F(StartUpScreensTest, InfoWhileTheSplashIsUpReleasesIt)
     EXPECT_EQ(opened, nullptr);
     EXPECT_EQ(start->Screens().Splash(), nullptr);
     EXPECT_EQ(TfrmAboutBox::Existing(), nullptr);
+}
+
+// An idle cycle that finds the idle handler busy (a message box shown by
+// the start) does nothing; the screens ask again until the splash has gone
+// and the start window has had its turn.
+TEST(StartScreensTest, AnIdleCycleThatFoundTheHandlerBusyIsAskedAgain)
+{
+    TTestClock clock;
+    QTemporaryDir dir;
+    std::unique_ptr<shell::TStartScreens> screens;
+    int started = 0;
+    shell::TStartScreens::TWindows windows;
+    windows.CreateSplash = [] {
+        auto* splash = new QWidget(nullptr, Qt::Tool);
+        splash->resize(200, 100);
+        splash->show();
+        return splash;
+    };
+    windows.AboutWindowExists = [&] { return screens && screens->Splash(); };
+    windows.RunStartWindow = [&](QWidget&) { ++started; };
+    screens = std::make_unique<shell::TStartScreens>(dir.filePath(QStringLiteral("rovanta.ini")), windows, clock);
+    screens->ShowSplash();
+    ASSERT_TRUE(screens->SplashActivatedAt().has_value());
+
+    QWidget main;
+    bool busy = true;
+    int idles = 0;
+    screens->Attach(main, [&] {
+        ++idles;
+        if (busy)
+            return;
+        screens->StartWindowStep();
+        screens->SplashStep();
+    });
+    QTimer* idle = screens->IdleTimer();
+    clock.Now += 3000;
+    idle->start(0);
+    QApplication::processEvents();
+    EXPECT_EQ(idles, 1);
+    EXPECT_NE(screens->Splash(), nullptr);
+    EXPECT_TRUE(idle->isActive()) << "asked again";
+    EXPECT_EQ(idle->interval(), 100);
+
+    busy = false;
+    idle->start(0);
+    QApplication::processEvents();
+    EXPECT_EQ(screens->Splash(), nullptr);
+    EXPECT_TRUE(main.isVisible()) << "shown when the splash went";
+    QApplication::processEvents();
+    EXPECT_EQ(started, 1);
+    EXPECT_FALSE(idle->isActive()) << "nothing is due any more";
 }

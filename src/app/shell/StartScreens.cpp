@@ -16,6 +16,7 @@ namespace {
 constexpr uint64_t kSplashStayMs = 3000;  // two whole seconds and all of the third
 // How long the start may wait for the splash to reach the screen.
 constexpr int kSplashExposeWaitMs = 300;
+constexpr int kIdleRetryMs = 100;
 
 }  // namespace
 
@@ -54,10 +55,20 @@ TStartScreens::TStartScreens(QString IniPath, TWindows Windows, const ITickClock
 {
     idleTimer_ = new QTimer(this);
     idleTimer_->setSingleShot(true);
-    connect(idleTimer_, &QTimer::timeout, this, [this] {
-        if (idle_)
-            idle_();
-    });
+    connect(idleTimer_, &QTimer::timeout, this, &TStartScreens::IdleDue);
+}
+
+void TStartScreens::IdleDue()
+{
+    if (!idle_)
+        return;
+    idle_();
+    // A cycle that found the idle handler busy (a message box of the start,
+    // the "Info..." box) did nothing; it is asked again a little later.
+    const bool splashDue = splash_ && !SplashStays(activatedAt_, clock_.TickCount());
+    const bool startWindowDue = !splash_ && !startWindowDone_;
+    if ((splashDue || startWindowDue) && !idleTimer_->isActive())
+        IdleIn(kIdleRetryMs);
 }
 
 TStartScreens::~TStartScreens() { delete splash_.data(); }

@@ -37,8 +37,8 @@ public:
 bool SplashStays(std::optional<uint64_t> ActivatedAt, uint64_t Now);
 
 // Alpha value (0..255) of the splash that has been shown for Ms
-// milliseconds: 41 steps of 3 at once, then one step every 16 ms (the tick
-// of the original's 1-ms timer), 255 once above 251.
+// milliseconds: 41 steps of 3 at once, then one step every 16 ms (a timer
+// tick of the desktop), 255 once above 251.
 int SplashAlpha(uint64_t Ms);
 inline constexpr int kSplashFadeTickMs = 16;
 
@@ -83,12 +83,15 @@ public:
     void StartWindowStep() override;
     void SplashStep() override;
     bool StartWindowDone() const { return startWindowDone_; }
+    // What asks for the next idle cycle.
+    QTimer* IdleTimer() const { return idleTimer_; }
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void Activated();
+    void IdleDue();
     void BringMainWindowOnScreen();
     // One more idle cycle after Ms milliseconds.
     void IdleIn(int Ms);

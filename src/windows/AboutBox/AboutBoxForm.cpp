@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kClientWidth = 552;
 constexpr int kClientHeight = 602;
-// The original's window heights count its title bar and border.
+// The box's designed heights count a title bar and border of 26 pixels.
 constexpr int kFrameHeight = 26;
 constexpr int kAboutWindowHeight = 475;
 constexpr int kCopiedMs = 700;
@@ -99,7 +99,7 @@ TfrmAboutBox::TSources TfrmAboutBox::ProgramSources()
 
 int TfrmAboutBox::AboutHeight() { return kAboutWindowHeight - kFrameHeight; }
 
-// The bottom of the credits panel plus the original's 26 pixels of frame.
+// The bottom of the credits panel (the designed height less the frame).
 int TfrmAboutBox::CreditsHeight() { return 456 + 144; }
 
 TfrmAboutBox::TfrmAboutBox(QWidget* Parent, TSources Sources)

@@ -77,8 +77,8 @@ public:
     // Ends the "copied" notice of the copy button.
     QTimer* CopiedTimer() const { return tmCopied_; }
 
-    // Client heights of the modes (the original's window heights less its
-    // 26-pixel title bar and border).
+    // Client heights of the modes: the designed window heights less a
+    // 26-pixel title bar and border.
     static int AboutHeight();
     static int CreditsHeight();
 
