@@ -85,7 +85,7 @@ TEST_F(StartUpScreensTest, SplashThenTheMainWindowWithItsTourThenTheStartWindow)
     ASSERT_NE(splash, nullptr) << "no configuration file: the splash is wanted";
     EXPECT_EQ(splash->Mode(), TfrmAboutBox::amSplash);
     EXPECT_TRUE(splash->isVisible());
-    ASSERT_TRUE(screens.SplashActivatedAt().has_value()) << "on the screen before the main window was made";
+    ASSERT_TRUE(screens.SplashActivatedAt().has_value()) << "on the screen before the tours are loaded";
     EXPECT_EQ(*screens.SplashActivatedAt(), 100000u);
     EXPECT_TRUE(screens.MainWindowOffScreen()) << "the main window prepares itself under the splash";
     EXPECT_FALSE(w.StartUpDone());

@@ -87,9 +87,13 @@ void TStartScreens::ShowSplash()
     if (!splash_)
         return;
     splash_->installEventFilter(this);
-    // The splash is to be seen while the main window is being built, so the
-    // start waits (briefly) until the window system has shown it.
-    if (activatedAt_)
+    // The window system shows the splash while the main window is built.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TStartScreens::WaitForSplash()
+{
+    if (!splash_ || activatedAt_)
         return;
     QEventLoop waiting;
     waitingForSplash_ = &waiting;
@@ -134,6 +138,8 @@ void TStartScreens::ShowMainWindow()
         offScreen_ = true;
     }
     main_->show();
+    // The splash is to be seen before the tours are loaded.
+    WaitForSplash();
 }
 
 void TStartScreens::BringMainWindowOnScreen()

@@ -66,8 +66,8 @@ public:
     ~TStartScreens() override;
 
     // Main window creation, step 2: the splash when "ShowTippsAtStartup" is
-    // set and no about window exists. Errors leave it out. The splash is on
-    // screen when this returns.
+    // set and no about window exists. Errors leave it out. The window system
+    // puts it on the screen while the main window is created.
     void ShowSplash();
     QWidget* Splash() const;
     std::optional<uint64_t> SplashActivatedAt() const { return activatedAt_; }
@@ -76,7 +76,8 @@ public:
     void Attach(QWidget& Main, std::function<void()> Idle);
     // Shows the main window. With the splash up it runs its show and its
     // first idle cycle (the tours of the command line) off the screen and
-    // comes on the screen after that cycle's redraws, complete.
+    // comes on the screen after that cycle's redraws, complete; the splash
+    // is on the screen when this returns.
     void ShowMainWindow();
     bool MainWindowOffScreen() const { return offScreen_; }
 
@@ -92,6 +93,8 @@ protected:
 private:
     void Activated();
     void IdleDue();
+    // Until the splash has been painted on the screen, at most a moment.
+    void WaitForSplash();
     void BringMainWindowOnScreen();
     // One more idle cycle after Ms milliseconds.
     void IdleIn(int Ms);
