@@ -144,6 +144,19 @@ TEST_F(StartUpScreensTest, SplashDueAtTheFirstIdleCycleBringsTheMainWindowAtOnce
     EXPECT_TRUE(start->Window().StartUpDone());
 }
 
+// The window state read at the show survives the move from off the screen.
+TEST_F(StartUpScreensTest, AMaximisedWindowComesOnTheScreenMaximised)
+{
+    WriteIni("[MAINFORM]\r\nState=2\r\n");
+    auto start = Run({}, RecordingWindows());
+    ASSERT_TRUE(start->Screens().MainWindowOffScreen());
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_FALSE(start->Screens().MainWindowOffScreen());
+    EXPECT_TRUE(start->Window().isMaximized());
+    EXPECT_TRUE(start->Window().isVisible());
+}
+
 TEST_F(StartUpScreensTest, SwitchedOffNeitherSplashNorStartWindow)
 {
     WriteIni("[APPLICATION]\r\nShowTippsAtStartup=0\r\n");
