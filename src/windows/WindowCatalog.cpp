@@ -5,11 +5,13 @@
 #include "app/shell/MainActions.h"
 #include "app/shell/WindowHost.h"
 #include "windows/DistributionForm/DistributionForms.h"
+#include "windows/Donation/DonateForm.h"
 #include "windows/Export/ExportCommand.h"
 #include "windows/OptionsForm/OptionsForm.h"
 #include "windows/PowerCalcForm/PowerCalcForm.h"
 #include "windows/PrintSetupForm/PrintSetupForm.h"
 #include "windows/SortOrderForm/TURSortOrderForm.h"
+#include "windows/StartWindow/StartScreenWindows.h"
 #include "windows/TourDataForm/TourDataForm.h"
 #include "windows/ZoomWindow/ZoomMainForm.h"
 
@@ -68,4 +70,9 @@ void RegisterWindows(shell::TWindowHost& Host, const TWindowOpeners& Openers) {
             return TfrmTURSortOrder::Command(Host, slot, action);
         });
     }
+
+    // "Info..." (the about box) and "Spenden".
+    Host.AddCommand(TCmd::Info, actions[TCmd::Info], RunAboutBox);
+    Host.AddCommand(TCmd::Donate, actions[TCmd::Donate],
+                    [&Host](const shell::TWindowContext&) { return new TfrmDonate(Host); });
 }
