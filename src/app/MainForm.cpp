@@ -93,6 +93,10 @@ void TfrmMain::ConnectWindows()
     context.IniPath = iniPath_;
     context.Messages = this;
     context.Options = [this]() -> const TOptions& { return options_; };
+    context.ReadOptions = [this]() -> const TOptions& {
+        ReadOptionsFile(std::nullopt);
+        return options_;
+    };
     context.ChangeOptions = [this](const std::function<void(TOptions&)>& change) {
         change(options_);
         if (!WriteOptions(iniPath_, options_, slots_->LoadState))

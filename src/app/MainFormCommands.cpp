@@ -22,6 +22,7 @@
 #include "app/shell/InfoPage.h"
 #include "app/shell/StatisticsRows.h"
 #include "app/shell/StatusBar.h"
+#include "app/common/Clock.h"
 #include "app/shell/WhatIfStrip.h"
 #include "calc/ConvertFuncs.h"
 #include "data/DateTimeUtils.h"
@@ -30,12 +31,6 @@
 using shell::TCmd;
 
 namespace {
-
-TDateTime Today()
-{
-    const QDate d = QDate::currentDate();
-    return TryEncodeDate(d.year(), d.month(), d.day()).value_or(0);
-}
 
 const QString kScriptFilter = QStringLiteral("HAC Scriptdatei (*.hsr)|*.hsr");
 const QString kRefFilter =
@@ -154,7 +149,7 @@ void TfrmMain::ViewSwitched(TChartId Chart, bool On)
 
 TChartSeriesOptions TfrmMain::CurrentChartOptions() const
 {
-    return ChartOptionsFrom(options_, Today(), actions_[TCmd::ViewTrend]->isChecked(),
+    return ChartOptionsFrom(options_, CurrentDate(), actions_[TCmd::ViewTrend]->isChecked(),
                             actions_[TCmd::ViewAddTrend]->isChecked(), actions_[TCmd::FilterHR]->isChecked());
 }
 
