@@ -1,9 +1,10 @@
 // The mouse on the charts of the main window with three 24-hour tours (4 320
 // data sets each), offscreen: one Ctrl + wheel step with everything that
 // follows it (the replots of the four charts and the after-draw cascade with
-// every view registered by then), and one mouse move with the crosshair or
-// with the additional information window, repaint included. Each iteration
-// is timed on its own; the counter median_ms is the median.
+// every view registered by then, also with the analysis windows open), and
+// one mouse move with the crosshair or with the additional information
+// window, repaint included. Each iteration is timed on its own; the counter
+// median_ms is the median.
 //   QT_QPA_PLATFORM=offscreen bench_interaction
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "MainWindowBench.h"
 #include "app/charts/widgets/ChartInteraction.h"
 #include "app/charts/widgets/MainCharts.h"
+#include "app/shell/WindowHost.h"
 
 namespace {
 
@@ -156,6 +158,30 @@ void BM_MouseMoveWithAdditionalInformation(benchmark::State& state)
     addInfo->trigger();
 }
 BENCHMARK(BM_MouseMoveWithAdditionalInformation)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1);
+
+// The wheel step again with the analysis windows of the "Auswertung" menu
+// open: each recomputes from the visible-range copies in the cascade and
+// repaints. The windows close again afterwards.
+void BM_WheelZoomStepWithAnalysisWindows(benchmark::State& state)
+{
+    TBenchWindow& b = Loaded();
+    const shell::TCmd windows[] = {shell::TCmd::HRRanges, shell::TCmd::Cadence, shell::TCmd::Speed,
+                                   shell::TCmd::WKg, shell::TCmd::Temp};
+    int open = 0;
+    for (shell::TCmd c : windows) {
+        b.Window->Actions()[c]->trigger();
+        QApplication::processEvents();
+        open += b.Window->Windows().IsOpen(c);
+    }
+    WheelStep(state, false);
+    state.counters["windows"] = open;
+    for (shell::TCmd c : windows)
+        b.Window->Windows().Close(shell::CommandWindowId(c));
+    for (shell::TCmd c : windows)
+        b.Window->Actions()[c]->setChecked(false);
+    QApplication::processEvents();
+}
+BENCHMARK(BM_WheelZoomStepWithAnalysisWindows)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 

@@ -7,15 +7,19 @@
 #include <QDate>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWheelEvent>
+#include <qcustomplot.h>
 
 #include "DesktopShot.h"
 #include "ZoneRide.h"
 #include "app/charts/widgets/PieSeries.h"
 #include "app/settings/IniFile.h"
+#include "app/shell/HintController.h"
 #include "app/slots/TourSlots.h"
 #include "main/MainWindowFixture.h"
 #include "windows/HeartRateZoneForm/HRRangesForm.h"
 #include "windows/HeartRateZoneForm/ZoneInfoImage.h"
+#include "windows/HeartRateZoneForm/ZoneLegend.h"
 
 namespace {
 
@@ -192,6 +196,86 @@ TEST_F(HRRangesWindowTest, RaceModeHighlightsTheZoneOfTheCurrentHeartRate) {
     f->Highlight(0, 175);
     EXPECT_EQ(colour(1), 0x028268u);
     EXPECT_EQ(colour(2), 0xFFFF7Bu);
+}
+
+// Ctrl and the wheel change the pie's horizontal radius, Shift its vertical
+// one, by 5 px within 10..500; the wheel alone turns it by 2 degrees; the
+// right button drags it.
+TEST_F(HRRangesWindowTest, WheelAndRightButtonShapeThePie) {
+    WriteIni(kRider190);
+    w = Start({Ride(20)});
+    TfrmHRRanges* f = OpenWindow();
+    ASSERT_NE(f, nullptr);
+    QCustomPlot* chart = f->Chart(0);
+    TPieSeries* pie = f->Pie(0);
+    const auto wheel = [chart](int Delta, Qt::KeyboardModifiers Keys) {
+        const QPointF at(chart->width() / 2.0, chart->height() / 2.0);
+        QWheelEvent e(at, chart->mapToGlobal(at), QPoint(), QPoint(0, Delta), Qt::NoButton, Keys, Qt::NoScrollPhase,
+                      false);
+        QApplication::sendEvent(chart, &e);
+        return e.isAccepted();
+    };
+    const int x = pie->XRadius(), y = pie->YRadius();
+    EXPECT_TRUE(wheel(120, Qt::ControlModifier));
+    EXPECT_EQ(pie->XRadius(), x - 5) << "forward shrinks";
+    EXPECT_EQ(pie->YRadius(), y);
+    wheel(-120, Qt::ShiftModifier);
+    EXPECT_EQ(pie->YRadius(), y + 5);
+    wheel(-120, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(pie->XRadius(), x);
+    EXPECT_EQ(pie->YRadius(), y + 10);
+    pie->SetRadii(12, 498);
+    wheel(120, Qt::ControlModifier);
+    EXPECT_EQ(pie->XRadius(), 12) << "not below 10";
+    wheel(-120, Qt::ShiftModifier);
+    EXPECT_EQ(pie->YRadius(), 498) << "not above 500";
+    pie->SetRotation(358);
+    wheel(120, Qt::NoModifier);
+    EXPECT_EQ(pie->Rotation(), 0) << "wraps within 0..359";
+    wheel(-120, Qt::NoModifier);
+    EXPECT_EQ(pie->Rotation(), 358);
+
+    const auto mouse = [chart](QEvent::Type Type, QPoint At, Qt::MouseButtons Buttons) {
+        QMouseEvent e(Type, At, chart->mapToGlobal(At), Type == QEvent::MouseMove ? Qt::NoButton : Qt::RightButton,
+                      Buttons, Qt::NoModifier);
+        QApplication::sendEvent(chart, &e);
+    };
+    mouse(QEvent::MouseButtonPress, {100, 100}, Qt::RightButton);
+    mouse(QEvent::MouseMove, {110, 95}, Qt::RightButton);
+    mouse(QEvent::MouseMove, {113, 97}, Qt::RightButton);
+    mouse(QEvent::MouseButtonRelease, {113, 97}, Qt::NoButton);
+    EXPECT_EQ(pie->Offset(), QPoint(13, -3));
+    mouse(QEvent::MouseMove, {150, 150}, Qt::NoButton);
+    EXPECT_EQ(pie->Offset(), QPoint(13, -3)) << "released";
+}
+
+// The selector and the legend explain themselves in the program's markup
+// hint for 7 s when the extended hints are on; other hints last 2 s.
+TEST_F(HRRangesWindowTest, HintsOfSelectorLegendAndCharts) {
+    WriteIni(kRider190 + "[APPLICATION]\r\nShowExtendedHints=1\r\n");
+    w = Start({Ride(20)});
+    TfrmHRRanges* f = OpenWindow();
+    ASSERT_NE(f, nullptr);
+    const shell::TWindowLink* link = nullptr;
+    for (const shell::TWindowLink* l : w->Windows().Links())
+        if (l->Window() == f) link = l;
+    ASSERT_NE(link, nullptr);
+    const auto ask = [link](QWidget* Control) {
+        shell::THintRequest r;
+        r.Control = Control;
+        r.Text = Control->toolTip();
+        const bool shown = link->Hooks().Hint(r);
+        return std::make_tuple(shown, r.Extended, r.HideTimeout, r.Text);
+    };
+    EXPECT_EQ(ask(f->CalcTypeBox()), std::make_tuple(true, true, 7000, CalcTypeHintMarkup()));
+    EXPECT_EQ(ask(f->CalcTypeLabel()), std::make_tuple(true, true, 7000, CalcTypeHintMarkup()));
+    EXPECT_EQ(ask(f->Legend()), std::make_tuple(true, true, 7000, LegendHintMarkup()));
+    EXPECT_EQ(std::get<0>(ask(f->Chart(0))), false) << "a pie of several zones has no hint";
+    w->Charts()->SetKmRange(9.0, 16.0);
+    Settle();
+    EXPECT_EQ(ask(f->Chart(0)), std::make_tuple(true, false, 2000, f->Chart(0)->toolTip()));
+    w->Windows().Context().ChangeOptions([](TOptions& o) { o.ShowExtendedHints = false; });
+    EXPECT_EQ(ask(f->CalcTypeBox()), std::make_tuple(true, false, 2000, QStringLiteral("verwendete Formel zur Berechnung der Pulsbereiche")));
 }
 
 TEST_F(HRRangesWindowTest, AnOptionOutOfRangeStopsTheOpeningWithAReport) {

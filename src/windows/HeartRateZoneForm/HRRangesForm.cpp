@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -36,9 +37,11 @@ const char* const kImageNames[3] = {"imgRef", "imgAdd1", "imgAdd2"};
 
 // The reference pie on a light ground, the comparison pies on a dark one
 // that their pictures' cream names and lightened zone colours are made for.
-QBrush ChartBackground(int Slot) {
-    QLinearGradient g(0, 0, 0, 1);
-    g.setCoordinateMode(QGradient::ObjectMode);
+// A narrow picture that the chart stretches to its size once per size: a
+// gradient drawn at every replot would cost more than the pie.
+QPixmap ChartBackground(int Slot) {
+    QPixmap background(4, 256);
+    QLinearGradient g(0, 0, 0, background.height());
     if (Slot == 0) {
         g.setColorAt(0, Qt::white);
         g.setColorAt(1, QColor(0xFF, 0xFB, 0xF0));
@@ -47,7 +50,8 @@ QBrush ChartBackground(int Slot) {
         g.setColorAt(0, Qt::black);
         g.setColorAt(1, QColor(0x2C, 0x30, 0x36));
     }
-    return QBrush(g);
+    QPainter(&background).fillRect(background.rect(), g);
+    return background;
 }
 
 int NextRadius(int Radius, bool Shrink) {
@@ -145,7 +149,7 @@ void TfrmHRRanges::BuildCharts() {
         auto* chart = new QCustomPlot(this);
         chart->setObjectName(QString::fromLatin1(kChartNames[s]));
         chart->plotLayout()->clear();  // no axes: the pie is drawn into the whole chart
-        chart->setBackground(ChartBackground(s));
+        chart->setBackground(ChartBackground(s), true, Qt::IgnoreAspectRatio);
         chart->setToolTip(HRPieHint);
         chart->setFocusPolicy(Qt::ClickFocus);
         chart->installEventFilter(this);
@@ -203,8 +207,6 @@ void TfrmHRRanges::ShowSlot(int Slot) {
         const TPieSlice& slice = d.Distribution.Slices[k];
         slices.push_back({slice.Value, PieMarkText(slice), k < d.Colours.size() ? d.Colours[k] : slice.Colour});
     }
-    pies_[i]->SetSlices(std::move(slices));
-    pies_[i]->setVisible(loaded);
     images_[i]->SetTexts(loaded ? d.Info : std::vector<TZoneInfoText>{});
     if (loaded) {
         charts_[i]->setToolTip(d.Distribution.Hint);
@@ -213,7 +215,13 @@ void TfrmHRRanges::ShowSlot(int Slot) {
     // The pie keeps clear of its picture: right of it at the top, below it
     // in the smaller charts.
     const QSize picture = images_[i]->size();
-    pies_[i]->SetMargins(Slot == 0 ? QMargins(picture.width() + 8, 0, 0, 0) : QMargins(0, picture.height(), 0, 0));
+    const QMargins margins = Slot == 0 ? QMargins(picture.width() + 8, 0, 0, 0) : QMargins(0, picture.height(), 0, 0);
+    TPieSeries* pie = pies_[i];
+    // A zoom step that leaves the pie as it is costs no drawing.
+    if (slices == pie->Slices() && loaded == pie->visible() && margins == pie->Margins()) return;
+    pie->SetSlices(std::move(slices));
+    pie->setVisible(loaded);
+    pie->SetMargins(margins);
     charts_[i]->replot(QCustomPlot::rpQueuedReplot);
 }
 

@@ -20,6 +20,8 @@ TZoneInfoImage::TZoneInfoImage(QWidget* Parent) : QWidget(Parent), canvas_(ZoneI
 }
 
 void TZoneInfoImage::SetTexts(const std::vector<TZoneInfoText>& Texts) {
+    if (Texts == texts_) return;
+    texts_ = Texts;
     TMarkupRenderer& r = canvas_.Renderer();
     r.Font = r.Defaults().Font;
     r.Background = r.Defaults().Background;

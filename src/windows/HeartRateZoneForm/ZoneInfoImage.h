@@ -12,7 +12,8 @@ class TZoneInfoImage : public QWidget {
     Q_OBJECT
 public:
     explicit TZoneInfoImage(QWidget* Parent);
-    // Draws the calls anew from (1, 1) and takes the size of what was drawn.
+    // Draws the calls anew from (1, 1) and takes the size of what was drawn;
+    // the same calls again change nothing.
     void SetTexts(const std::vector<TZoneInfoText>& Texts);
     const std::vector<TMarkupLine>& Lines() const { return canvas_.Lines(); }
 
@@ -21,4 +22,5 @@ protected:
 
 private:
     TMarkupCanvas canvas_;
+    std::vector<TZoneInfoText> texts_;
 };

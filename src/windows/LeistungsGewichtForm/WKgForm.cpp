@@ -159,13 +159,29 @@ void TfrmWKg::Show() {
         QCustomPlot* gauge = gauges_[static_cast<size_t>(s)];
         gauge->setVisible(s < loaded && !eval_.RaceMode());
         if (s >= loaded) continue;
-        gauge->xAxis->setRange(0, scale > 0 ? scale : 1);
         const double position = scale > 0 ? WKgGaugePosition(eval_.Slot(s).Value) : 0;
+        const double maximum = scale > 0 ? scale : 1;
+        // Most zoom steps leave a gauge where it is.
+        if (position == GaugeProgress(s) && maximum == GaugeMaximum(s)) continue;
+        gauge->xAxis->setRange(0, maximum);
         bars_[static_cast<size_t>(s)]->setData(QVector<double>{0}, QVector<double>{position}, true);
         gauge->replot(QCustomPlot::rpQueuedReplot);
     }
     imgBotAxis_->setGeometry(wkg::ScaleRect(std::max(loaded - 1, 0)));
-    imgMain_->update();
+    // The pictures are painted again only when what they show changed.
+    QStringList shown{QString::number(eval_.Options().WKgMaxAxisValue), QString::number(eval_.RaceMode())};
+    QStringList units;
+    for (int s = 0; s < loaded; ++s) {
+        const TWKgSlot& slot = eval_.Slot(s);
+        shown << WKgRiderName(slot.Biker) << WKgPowerLabel(slot.Tour.dAvePower);
+        if (eval_.RaceMode()) shown << slot.SavedText << QString::number(slot.Value);
+        units << slot.ValueText;
+    }
+    if (shown != shownMain_) imgMain_->update();
+    if (units != shownUnits_) imgUnits_->update();
+    if (shown.value(0) != shownMain_.value(0)) imgBotAxis_->update();  // the scale's maximum
+    shownMain_ = shown;
+    shownUnits_ = units;
 }
 
 void TfrmWKg::FitHeight() {
@@ -202,5 +218,7 @@ void TfrmWKg::LeaveRaceMode() {
 
 void TfrmWKg::RacePosition(int Slot, double Km) {
     if (Slot < 0 || Slot > 2) return;
-    if (eval_.RacePosition(Slot, Km)) imgMain_->update();
+    if (!eval_.RacePosition(Slot, Km)) return;
+    imgMain_->update();
+    imgUnits_->update();
 }

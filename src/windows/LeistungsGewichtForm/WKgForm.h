@@ -4,6 +4,7 @@
 // scale from "Anfänger" over "Hobby" to "Profi". It follows the profile
 // chart's redraws; during the race mode the gauges give way to bars of each
 // rider's current value.
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -63,6 +64,7 @@ private:
     QWidget* imgMain_ = nullptr;
     QWidget* imgUnits_ = nullptr;
     QWidget* imgBotAxis_ = nullptr;
+    QStringList shownMain_, shownUnits_;  // what the pictures show now
     bool placed_ = false;
     std::unique_ptr<shell::TWindowLink> link_;
 };

@@ -18,6 +18,7 @@ public:
         double Value = 0;
         QString Mark;
         QColor Colour;
+        bool operator==(const TSlice&) const = default;
     };
 
     explicit TPieSeries(QCustomPlot* Plot);
@@ -28,6 +29,7 @@ public:
 
     // The pie and its marks stay inside the plot less these margins.
     void SetMargins(const QMargins& Margins) { margins_ = Margins; }
+    const QMargins& Margins() const { return margins_; }
     // Radii in pixels; 0 fits the pie into its area.
     void SetRadii(int X, int Y);
     int XRadius() const;
