@@ -175,6 +175,8 @@ TEST_F(HRRangesWindowTest, AtMostOneWindowWhichGrowsAndShrinksWithTheComparisonT
     QApplication::processEvents();
     EXPECT_EQ(f->height(), 405);
     EXPECT_EQ(f->y(), top + 70);
+    f->Chart(0)->replot();
+    f->grab().save(ScreenshotPath(QStringLiteral("hr-ranges-reference-only.png")));
     EXPECT_FALSE(f->Pie(1)->visible());
     EXPECT_EQ(f->Evaluation().Slot(1).Samples.size(), 0u) << "the dropped slot's data are gone";
 }

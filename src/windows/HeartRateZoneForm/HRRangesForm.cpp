@@ -150,6 +150,7 @@ void TfrmHRRanges::BuildCharts() {
         chart->setObjectName(QString::fromLatin1(kChartNames[s]));
         chart->plotLayout()->clear();  // no axes: the pie is drawn into the whole chart
         chart->setBackground(ChartBackground(s), true, Qt::IgnoreAspectRatio);
+        chart->setBackground(Qt::NoBrush);  // the picture covers it all
         chart->setToolTip(HRPieHint);
         chart->setFocusPolicy(Qt::ClickFocus);
         chart->installEventFilter(this);

@@ -31,12 +31,16 @@ void TZoneInfoImage::SetTexts(const std::vector<TZoneInfoText>& Texts) {
         r.Font.Style = t.Style;
         canvas_.AddText(t.Text);
     }
-    resize(Texts.empty() ? 0 : canvas_.Widest() + 2, Texts.empty() ? 0 : canvas_.Bottom() + 3);
+    const QSize size = Texts.empty() ? QSize(0, 0) : QSize(canvas_.Widest() + 2, canvas_.Bottom() + 3);
+    picture_ = QPixmap(size);
+    picture_.fill(Qt::transparent);
+    if (!size.isEmpty()) {
+        QPainter p(&picture_);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        canvas_.Paint(p);
+    }
+    resize(size);
     update();
 }
 
-void TZoneInfoImage::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    canvas_.Paint(p);
-}
+void TZoneInfoImage::paintEvent(QPaintEvent*) { QPainter(this).drawPixmap(0, 0, picture_); }

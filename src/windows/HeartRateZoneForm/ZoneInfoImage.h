@@ -2,6 +2,7 @@
 // The text picture over a pie of the heart-rate zone window: the rider, the
 // basis of the zones and their limits, drawn with the markup language. It
 // lets the mouse through to the chart below.
+#include <QPixmap>
 #include <QWidget>
 #include <vector>
 
@@ -23,4 +24,6 @@ protected:
 private:
     TMarkupCanvas canvas_;
     std::vector<TZoneInfoText> texts_;
+    // The picture as drawn: the chart below repaints it at every replot.
+    QPixmap picture_;
 };

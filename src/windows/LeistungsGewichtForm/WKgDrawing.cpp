@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPixmap>
 #include <algorithm>
 #include <cmath>
 
@@ -64,10 +65,16 @@ QRect ScaleRect(int LowestSlot) {
 int WindowHeight(int LowestSlot) { return ScaleRect(LowestSlot).bottom() + 1 + BottomGap; }
 
 void PaintMain(QPainter& p, const QRect& Rect, const TView& View) {
-    QLinearGradient ground(Rect.topLeft(), Rect.topRight());
-    ground.setColorAt(0, kGradientLeft);
-    ground.setColorAt(1, Cream());
-    p.fillRect(Rect, ground);
+    // The ground is the same at every value: drawn once per size.
+    static QPixmap ground;
+    if (ground.size() != Rect.size()) {
+        ground = QPixmap(Rect.size());
+        QLinearGradient g(0, 0, Rect.width(), 0);
+        g.setColorAt(0, kGradientLeft);
+        g.setColorAt(1, Cream());
+        QPainter(&ground).fillRect(ground.rect(), g);
+    }
+    p.drawPixmap(Rect.topLeft(), ground);
     p.setRenderHint(QPainter::Antialiasing);
     const QFont font = Tahoma(8, fsBold);
     const QFontMetrics fm(font);

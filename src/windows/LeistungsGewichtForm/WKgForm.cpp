@@ -1,36 +1,16 @@
 #include "windows/LeistungsGewichtForm/WKgForm.h"
 
 #include <QGuiApplication>
-#include <QPainter>
 #include <QScreen>
-#include <functional>
 #include <qcustomplot.h>
 
 #include "app/charts/widgets/MainCharts.h"
 #include "app/shell/HintController.h"
 #include "app/slots/TourSlots.h"
+#include "windows/LeistungsGewichtForm/CachedPicture.h"
 #include "windows/LeistungsGewichtForm/WKgDrawing.h"
 
 namespace {
-
-// A picture drawn by code.
-class TPaintedImage : public QWidget {
-public:
-    TPaintedImage(QWidget* Parent, const QString& Name, std::function<void(QPainter&)> Paint)
-        : QWidget(Parent), paint_(std::move(Paint)) {
-        setObjectName(Name);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        paint_(p);
-    }
-
-private:
-    std::function<void(QPainter&)> paint_;
-};
 
 const char* const kGaugeNames[3] = {"ggRef", "ggAdd1", "ggAdd2"};
 
@@ -59,14 +39,14 @@ TfrmWKg::TfrmWKg(shell::TWindowHost& Host, const TOptions& Options)
     eval_.SetOptions(Options);
 
     const auto view = [this] { return wkg::TView{&eval_, LoadedSlots()}; };
-    imgMain_ = new TPaintedImage(this, QStringLiteral("imgMain"),
+    imgMain_ = new TCachedPicture(this, QStringLiteral("imgMain"),
                                  [this, view](QPainter& p) { wkg::PaintMain(p, imgMain_->rect(), view()); });
     for (int s = 0; s < 3; ++s) gauges_[static_cast<size_t>(s)] = BuildGauge(s);
     const int unitsLeft = wkg::GaugeLeft + wkg::GaugeWidth + 4;
-    imgUnits_ = new TPaintedImage(imgMain_, QStringLiteral("imgUnits"),
+    imgUnits_ = new TCachedPicture(imgMain_, QStringLiteral("imgUnits"),
                                   [view, unitsLeft](QPainter& p) { wkg::PaintUnits(p, view(), unitsLeft); });
     imgUnits_->move(unitsLeft, 0);
-    imgBotAxis_ = new TPaintedImage(imgMain_, QStringLiteral("imgBotAxis"), [this](QPainter& p) {
+    imgBotAxis_ = new TCachedPicture(imgMain_, QStringLiteral("imgBotAxis"), [this](QPainter& p) {
         wkg::PaintScale(p, eval_.Options().WKgMaxAxisValue);
     });
     imgBotAxis_->setToolTip(QStringLiteral("max. Achsenwert kann in den Programmoptionen eingegeben werden"));
@@ -116,6 +96,10 @@ double TfrmWKg::GaugeProgress(int Slot) const {
     const auto data = bars_[static_cast<size_t>(Slot)]->data();
     return data->isEmpty() ? 0 : data->at(0)->value;
 }
+
+QWidget* TfrmWKg::MainImage() const { return imgMain_; }
+QWidget* TfrmWKg::UnitsImage() const { return imgUnits_; }
+QWidget* TfrmWKg::ScaleImage() const { return imgBotAxis_; }
 
 double TfrmWKg::GaugeMaximum(int Slot) const { return gauges_[static_cast<size_t>(Slot)]->xAxis->range().upper; }
 
@@ -177,9 +161,9 @@ void TfrmWKg::Show() {
         if (eval_.RaceMode()) shown << slot.SavedText << QString::number(slot.Value);
         units << slot.ValueText;
     }
-    if (shown != shownMain_) imgMain_->update();
-    if (units != shownUnits_) imgUnits_->update();
-    if (shown.value(0) != shownMain_.value(0)) imgBotAxis_->update();  // the scale's maximum
+    if (shown != shownMain_) imgMain_->Invalidate();
+    if (units != shownUnits_) imgUnits_->Invalidate();
+    if (shown.value(0) != shownMain_.value(0)) imgBotAxis_->Invalidate();  // the scale's maximum
     shownMain_ = shown;
     shownUnits_ = units;
 }
@@ -219,6 +203,6 @@ void TfrmWKg::LeaveRaceMode() {
 void TfrmWKg::RacePosition(int Slot, double Km) {
     if (Slot < 0 || Slot > 2) return;
     if (!eval_.RacePosition(Slot, Km)) return;
-    imgMain_->update();
-    imgUnits_->update();
+    imgMain_->Invalidate();
+    imgUnits_->Invalidate();
 }

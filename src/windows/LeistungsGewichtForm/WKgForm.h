@@ -13,6 +13,7 @@
 #include "app/slots/PowerToWeight.h"
 
 class QCPBars;
+class TCachedPicture;
 class QCustomPlot;
 
 class TfrmWKg : public QWidget {
@@ -40,9 +41,9 @@ public:
     // The gauge's progress and its scale's maximum.
     double GaugeProgress(int Slot) const;
     double GaugeMaximum(int Slot) const;
-    QWidget* MainImage() const { return imgMain_; }
-    QWidget* UnitsImage() const { return imgUnits_; }
-    QWidget* ScaleImage() const { return imgBotAxis_; }
+    QWidget* MainImage() const;
+    QWidget* UnitsImage() const;
+    QWidget* ScaleImage() const;
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -61,9 +62,9 @@ private:
     TWKgEvaluation eval_;
     std::array<QCustomPlot*, 3> gauges_{};
     std::array<QCPBars*, 3> bars_{};
-    QWidget* imgMain_ = nullptr;
-    QWidget* imgUnits_ = nullptr;
-    QWidget* imgBotAxis_ = nullptr;
+    TCachedPicture* imgMain_ = nullptr;
+    TCachedPicture* imgUnits_ = nullptr;
+    TCachedPicture* imgBotAxis_ = nullptr;
     QStringList shownMain_, shownUnits_;  // what the pictures show now
     bool placed_ = false;
     std::unique_ptr<shell::TWindowLink> link_;

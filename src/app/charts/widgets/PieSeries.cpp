@@ -1,6 +1,5 @@
 #include "app/charts/widgets/PieSeries.h"
 
-#include <QFontMetrics>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
@@ -37,6 +36,11 @@ void TPieSeries::SetSlices(std::vector<TSlice> Slices) {
         if (largest_ < 0 || slices_[i].Value > slices_[static_cast<size_t>(largest_)].Value)
             largest_ = static_cast<int>(i);
     }
+}
+
+void TPieSeries::SetMarkFont(const QFont& Font) {
+    markFont_ = Font;
+    markMetrics_ = QFontMetricsF(Font);
 }
 
 void TPieSeries::SetSliceColour(size_t Index, const QColor& Colour) {
@@ -105,7 +109,7 @@ void TPieSeries::DrawSide(QCPPainter* Painter, const QRectF& Top, double From, d
 
 std::vector<TPieSeries::TMark> TPieSeries::Marks(const QRectF& Top) const {
     std::vector<TMark> marks;
-    const QFontMetrics fm(markFont_);
+    const QFontMetricsF& fm = markMetrics_;
     const QRectF view = mParentPlot->viewport();
     for (size_t i = 0; i < slices_.size(); ++i) {
         if (!(slices_[i].Value > 0)) continue;

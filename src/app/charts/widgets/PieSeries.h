@@ -5,6 +5,7 @@
 // is pulled out a little. Its two radii, its rotation and its offset from
 // the middle are the user's to change (wheel and right-button drag).
 #include <QColor>
+#include <QFontMetricsF>
 #include <QMargins>
 #include <QPoint>
 #include <QString>
@@ -42,7 +43,7 @@ public:
     QPoint Offset() const { return offset_; }
     // Share of the radius by which the largest slice is pulled out.
     void SetExplode(double Share) { explode_ = Share; }
-    void SetMarkFont(const QFont& Font) { markFont_ = Font; }
+    void SetMarkFont(const QFont& Font);
     // The line from a slice to its mark; dark by default.
     void SetMarkLineColour(const QColor& Colour) { markLine_ = Colour; }
 
@@ -78,5 +79,6 @@ private:
     QPoint offset_;
     double explode_ = 0.15;
     QFont markFont_;
+    QFontMetricsF markMetrics_{markFont_};
     QColor markLine_{0x40, 0x40, 0x40};
 };
