@@ -170,12 +170,15 @@ TEST_F(HRRangesWindowTest, AtMostOneWindowWhichGrowsAndShrinksWithTheComparisonT
     w->UpdateSystemState();
     EXPECT_FALSE(f->Pie(2)->visible());
     EXPECT_EQ(f->height(), 475);
+    QApplication::processEvents();  // the queued replots
+    EXPECT_FALSE(f->Chart(2)->isVisible()) << "its place stays empty";
+    f->grab().save(ScreenshotPath(QStringLiteral("hr-ranges-two-riders.png")));
     w->Slots().DeleteAdd();
     w->UpdateSystemState();
     QApplication::processEvents();
     EXPECT_EQ(f->height(), 405);
     EXPECT_EQ(f->y(), top + 70);
-    f->Chart(0)->replot();
+    QApplication::processEvents();
     f->grab().save(ScreenshotPath(QStringLiteral("hr-ranges-reference-only.png")));
     EXPECT_FALSE(f->Pie(1)->visible());
     EXPECT_EQ(f->Evaluation().Slot(1).Samples.size(), 0u) << "the dropped slot's data are gone";

@@ -154,6 +154,10 @@ void TfrmHRRanges::BuildCharts() {
         chart->setToolTip(HRPieHint);
         chart->setFocusPolicy(Qt::ClickFocus);
         chart->installEventFilter(this);
+        // A comparison chart without its tour leaves its place empty.
+        QSizePolicy policy = chart->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        chart->setSizePolicy(policy);
         auto* pie = new TPieSeries(chart);
         pie->setObjectName(QStringList{"srHeartRateRef", "srHeartRateAdd1", "srHeartRateAdd2"}[s]);
         pie->SetMarkFont(markFont);
@@ -237,6 +241,7 @@ void TfrmHRRanges::Highlight(int Slot, int HeartRate) {
 
 void TfrmHRRanges::FitHeight() {
     addRow_->setVisible(eval_.LoadState() >= kLoadStateAdd1);
+    charts_[2]->setVisible(eval_.LoadState() >= kLoadStateAdd2);
     const int wanted = eval_.LoadState() == kLoadStateRef ? kHeight - kRefOnlyLess : kHeight;
     const int old = height();
     setFixedSize(kWidth, wanted);

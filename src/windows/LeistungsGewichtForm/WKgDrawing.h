@@ -13,7 +13,7 @@ namespace wkg {
 
 constexpr int WindowWidth = 320;
 constexpr int GaugeLeft = 14, GaugeWidth = 246, GaugeHeight = 16;
-constexpr int FirstGaugeTop = 28, GaugePitch = 44;
+constexpr int FirstGaugeTop = 24, GaugePitch = 40;
 constexpr int ScaleGap = 4, ScaleHeight = 36, BottomGap = 7;
 
 const QColor& GaugeColour(int Slot);
