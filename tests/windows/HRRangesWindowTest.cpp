@@ -203,6 +203,37 @@ TEST_F(HRRangesWindowTest, RaceModeHighlightsTheZoneOfTheCurrentHeartRate) {
     EXPECT_EQ(colour(2), 0xFFFF7Bu);
 }
 
+// A zoom of the user redraws the pies quickly, without smoothed edges, as
+// the main charts are drawn while dragged; a pause after the last such
+// redraw smooths them again, and so does a redraw of another cause.
+TEST_F(HRRangesWindowTest, ZoomingDrawsThePiesQuicklyUntilAPause) {
+    WriteIni(kRider190);
+    w = Start({Ride(20)});
+    TfrmHRRanges* f = OpenWindow();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Pie(0)->antialiased());
+    w->Charts()->Cascade().NoteCause(TRedrawCause::UserZoom);
+    w->Charts()->SetKmRange(9.0, 16.0);
+    Settle();
+    EXPECT_EQ(Marks(*f, 0), (std::vector<std::string>{"GA1 100 %"})) << "the values follow at once";
+    EXPECT_FALSE(f->Pie(0)->antialiased());
+    EXPECT_FALSE(f->Pie(1)->antialiased());
+    EXPECT_TRUE(f->SmoothTimer().isActive());
+    EXPECT_EQ(f->SmoothTimer().interval(), 300);
+    f->SmoothPauseOver();
+    EXPECT_TRUE(f->Pie(0)->antialiased());
+    EXPECT_FALSE(f->SmoothTimer().isActive());
+
+    w->Charts()->Cascade().NoteCause(TRedrawCause::FrameDrag);
+    w->Charts()->SetKmRange(9.0, 15.0);
+    Settle();
+    EXPECT_FALSE(f->Pie(0)->antialiased());
+    w->Charts()->SetKmRange(9.0, 14.0);  // no cause noted: another redraw
+    Settle();
+    EXPECT_TRUE(f->Pie(0)->antialiased());
+    EXPECT_FALSE(f->SmoothTimer().isActive());
+}
+
 // Ctrl and the wheel change the pie's horizontal radius, Shift its vertical
 // one, by 5 px within 10..500; the wheel alone turns it by 2 degrees; the
 // right button drags it.

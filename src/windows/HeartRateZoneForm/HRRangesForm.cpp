@@ -29,6 +29,8 @@ constexpr int kRefOnlyLess = 70;
 constexpr int kAddRowHeight = 165;
 constexpr int kScreenBottomGap = 10;
 constexpr int kLongHint = 7000, kShortHint = 2000;
+// Smooth edges again this long after the last redraw of a zoom or pan.
+constexpr int kSmoothPause = 300;
 // The pie's radii stay within these when the user changes them.
 constexpr int kMinRadius = 10, kMaxRadius = 500, kRadiusStep = 5, kRotationStep = 2;
 
@@ -126,10 +128,13 @@ TfrmHRRanges::TfrmHRRanges(shell::TWindowHost& Host, const TOptions& Options)
     connect(reInfo_, &TZoneLegend::Clicked, this, [this] { charts_[0]->setFocus(); });
 
     setFixedSize(kWidth, kHeight);
+    tmSmooth_.setSingleShot(true);
+    tmSmooth_.setInterval(kSmoothPause);
+    connect(&tmSmooth_, &QTimer::timeout, this, [this] { SmoothPauseOver(); });
 
     shell::TWindowHooks hooks;
     hooks.Stage = TCascadeStage::AnalysisWindows;
-    hooks.AfterDraw = [this](TRedrawCauses) { Refresh(); };
+    hooks.AfterDraw = [this](TRedrawCauses Causes) { Refresh(Causes); };
     hooks.SystemState = [this](int LoadState, bool ToursChanged) {
         if (ToursChanged)
             Refresh();
@@ -171,14 +176,31 @@ void TfrmHRRanges::BuildCharts() {
     }
 }
 
-void TfrmHRRanges::Refresh() {
+void TfrmHRRanges::Refresh(TRedrawCauses Causes) {
     const shell::TWindowContext& c = host_.Context();
     // While a sort-order window holds the state, the tours are as they were.
     if (c.Slots->LoadState < 0) return;
+    const bool moving =
+        Causes.Has(TRedrawCause::UserZoom) || Causes.Has(TRedrawCause::FrameDrag) || Causes.Has(TRedrawCause::CurveMove);
+    if (moving) {
+        tmSmooth_.start();
+        for (TPieSeries* pie : pies_) pie->setAntialiased(false);
+    } else {
+        SmoothPauseOver();
+    }
     eval_.SetOptions(c.Options());
     SetLoadState(c.Slots->LoadState);
     TakeSlotData();
     Compute();
+}
+
+void TfrmHRRanges::SmoothPauseOver() {
+    tmSmooth_.stop();
+    for (size_t s = 0; s < pies_.size(); ++s) {
+        if (pies_[s]->antialiased()) continue;
+        pies_[s]->setAntialiased(true);
+        if (pies_[s]->visible()) charts_[s]->replot(QCustomPlot::rpQueuedReplot);
+    }
 }
 
 void TfrmHRRanges::TakeSlotData() {

@@ -5,6 +5,7 @@
 // rider's zone limits, a legend and the selector of the zone formula. It
 // follows the profile chart's redraws and, during the race mode, lightens
 // the zone of each rider's current heart rate.
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -29,8 +30,13 @@ public:
     ~TfrmHRRanges() override;
 
     // After every redraw of the profile chart: the current options, the
-    // LoadState and the visible-range copies, then the zones anew.
-    void Refresh();
+    // LoadState and the visible-range copies, then the zones anew. While the
+    // user zooms, pans or drags the zoom frame, the pies are drawn without
+    // smoothing their edges, as the main charts are while dragged; a pause
+    // after the last such redraw draws them smooth again.
+    void Refresh(TRedrawCauses Causes = TRedrawCause::Other);
+    const QTimer& SmoothTimer() const { return tmSmooth_; }
+    void SmoothPauseOver();
     // Shows the pies of the loaded slots; a lower state drops the others.
     void SetLoadState(int LoadState);
     // Race mode: lightens the slice of the zone of the rider's heart rate.
@@ -75,6 +81,7 @@ private:
     TZoneLegend* reInfo_ = nullptr;
     QComboBox* cobCalcType_ = nullptr;
     QLabel* lbCalcType_ = nullptr;
+    QTimer tmSmooth_;
     bool placed_ = false;
     bool wheeling_ = false;
     QPoint dragFrom_;
