@@ -69,7 +69,7 @@ TEST_F(HRRangesWindowTest, CountsTheZonesOfTheVisibleRangeAtTheToursOwnInterval)
     const struct {
         int Interval;
         const char* Missing;
-    } cases[] = {{20, "Missing: 30"}, {5, "Missing: 120"}};
+    } cases[] = {{20, "Missing: 30"}, {5, "Missing: 120"}, {1, "Missing: 600"}};
     for (const auto& c : cases) {
         WriteIni(kRider190);
         w = Start({Ride(c.Interval)});

@@ -49,7 +49,7 @@ protected:
 }  // namespace
 
 TEST_F(WKgWindowTest, EveryRiderOnHisGaugeFollowingTheZoom) {
-    for (int interval : {20, 5}) {
+    for (int interval : {20, 5, 1}) {
         w = Start(Rides(interval));
         ASSERT_EQ(w->Slots().LoadState, 30);
         TfrmWKg* f = OpenWindow();
