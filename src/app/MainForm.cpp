@@ -97,6 +97,10 @@ void TfrmMain::ConnectWindows()
     context.Messages = this;
     context.Files = [this]() -> shell::IFileDialogs& { return *files_; };
     context.Options = [this]() -> const TOptions& { return options_; };
+    context.ReadOptions = [this]() -> const TOptions& {
+        ReadOptionsFile(std::nullopt);
+        return options_;
+    };
     // The one way options change while the program runs (the options
     // dialog, closing the zoom window): written, then every view follows.
     context.ChangeOptions = [this](const std::function<void(TOptions&)>& change) {
@@ -107,7 +111,6 @@ void TfrmMain::ConnectWindows()
         slots_->Events().OptionsChanged.Notify();
     };
     context.UpdateSystemState = [this] { UpdateSystemState(); };
-    context.ReadOptions = [this] { ReadOptionsFile(std::nullopt); };
     context.Log = &log_;
     context.ResetStatusBar = [this] { ResetStatusBar(); };
     context.StatisticsText = [this](int slot, TStatPanel panel) {

@@ -7,6 +7,8 @@
 #include "windows/DistributionForm/DistributionForms.h"
 #include "windows/Donation/DonateForm.h"
 #include "windows/Export/ExportCommand.h"
+#include "windows/HeartRateZoneForm/HRRangesForm.h"
+#include "windows/LeistungsGewichtForm/WKgForm.h"
 #include "windows/OptionsForm/OptionsForm.h"
 #include "windows/PowerCalcForm/PowerCalcForm.h"
 #include "windows/PrintSetupForm/PrintSetupForm.h"
@@ -29,6 +31,11 @@ void RegisterWindows(shell::TWindowHost& Host, const TWindowOpeners& Openers) {
             return TfrmTourData::Open(Host, slot, info ? info->parentWidget() : nullptr);
         });
     }
+    // The heart-rate zones and the power to weight.
+    Host.AddCommand(TCmd::HRRanges, actions[TCmd::HRRanges],
+                    [&Host](const shell::TWindowContext&) { return TfrmHRRanges::Open(Host); });
+    Host.AddCommand(TCmd::WKg, actions[TCmd::WKg],
+                    [&Host](const shell::TWindowContext&) { return TfrmWKg::Open(Host); });
     // The distributions of cadence, speed and temperature.
     Host.AddCommand(TCmd::Cadence, actions[TCmd::Cadence],
                     [&Host](const shell::TWindowContext&) { return TfrmCadence::Open(Host); });
