@@ -1,10 +1,10 @@
 // The mouse on the charts of the main window with three 24-hour tours (4 320
 // data sets each), offscreen: one Ctrl + wheel step with everything that
 // follows it (the replots of the four charts and the after-draw cascade with
-// every view registered by then; also with the distribution windows open),
-// and one mouse move with the crosshair or with the additional information
-// window, repaint included. Each iteration
-// is timed on its own; the counter median_ms is the median.
+// every view registered by then, also with the analysis windows open), and
+// one mouse move with the crosshair or with the additional information
+// window, repaint included. Each iteration is timed on its own; the counter
+// median_ms is the median.
 //   QT_QPA_PLATFORM=offscreen bench_interaction
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,7 @@
 #include "MainWindowBench.h"
 #include "app/charts/widgets/ChartInteraction.h"
 #include "app/charts/widgets/MainCharts.h"
+#include "app/shell/WindowHost.h"
 #include "windows/ZoomWindow/ZoomMainForm.h"
 
 namespace {
@@ -100,22 +101,6 @@ void BM_WheelZoomStepWholeTours(benchmark::State& state) { WheelStep(state, fals
 void BM_WheelZoomStepZoomed(benchmark::State& state) { WheelStep(state, true); }
 BENCHMARK(BM_WheelZoomStepWholeTours)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_WheelZoomStepZoomed)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
-
-// The same step with the cadence, speed and temperature windows open: each
-// recomputes its distributions and replots with the cascade.
-void BM_WheelZoomStepWithDistributionWindows(benchmark::State& state)
-{
-    TBenchWindow& b = Loaded();
-    const shell::TCmd windows[] = {shell::TCmd::Cadence, shell::TCmd::Speed, shell::TCmd::Temp};
-    for (shell::TCmd c : windows)
-        b.Window->Actions()[c]->setChecked(true);
-    QApplication::processEvents();
-    WheelStep(state, false);
-    for (shell::TCmd c : windows)
-        b.Window->Actions()[c]->setChecked(false);
-    QApplication::processEvents();
-}
-BENCHMARK(BM_WheelZoomStepWithDistributionWindows)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void SendMove(QWidget* target, QPoint pos, Qt::MouseButtons held)
 {
@@ -215,6 +200,30 @@ void BM_ZoomFrameDragStep(benchmark::State& state)
     Report(state, times);
 }
 BENCHMARK(BM_ZoomFrameDragStep)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1);
+
+// The wheel step again with the analysis windows of the "Auswertung" menu
+// open: each recomputes from the visible-range copies in the cascade and
+// repaints. The windows close again afterwards.
+void BM_WheelZoomStepWithAnalysisWindows(benchmark::State& state)
+{
+    TBenchWindow& b = Loaded();
+    const shell::TCmd windows[] = {shell::TCmd::HRRanges, shell::TCmd::Cadence, shell::TCmd::Speed,
+                                   shell::TCmd::WKg, shell::TCmd::Temp};
+    int open = 0;
+    for (shell::TCmd c : windows) {
+        b.Window->Actions()[c]->trigger();
+        QApplication::processEvents();
+        open += b.Window->Windows().IsOpen(c);
+    }
+    WheelStep(state, false);
+    state.counters["windows"] = open;
+    for (shell::TCmd c : windows)
+        b.Window->Windows().Close(shell::CommandWindowId(c));
+    for (shell::TCmd c : windows)
+        b.Window->Actions()[c]->setChecked(false);
+    QApplication::processEvents();
+}
+BENCHMARK(BM_WheelZoomStepWithAnalysisWindows)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 

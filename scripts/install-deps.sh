@@ -13,6 +13,7 @@ PACKAGES=(
   xvfb xauth imagemagick
   libxml2-utils python3
   poppler-utils
+  desktop-file-utils shared-mime-info
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

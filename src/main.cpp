@@ -7,7 +7,13 @@
 #include <unistd.h>
 
 #include "app/MainForm.h"
+#include "app/ProgramStart.h"
+#include "app/settings/AppPaths.h"
+#include "app/settings/ErrorLog.h"
+#include "app/shell/AppIcon.h"
 #include "app/shell/RovantaApplication.h"
+#include "app/shell/VersionInfo.h"
+#include "windows/StartWindow/StartScreenWindows.h"
 
 namespace {
 
@@ -28,11 +34,16 @@ int main(int argc, char* argv[])
     shell::TRovantaApplication app(argc, argv);
     // No display name: the window system would append it to the caption.
     QApplication::setApplicationName(QStringLiteral("Rovanta"));
-    QApplication::setApplicationVersion(QStringLiteral("0.1.0"));
+    QApplication::setApplicationVersion(shell::ProgramVersion().String(QStringLiteral("ProductVersion")));
+    // The desktop entry rovanta.desktop names the program for the desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("rovanta"));
+    QApplication::setWindowIcon(shell::AppIcon());
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     shell::LoadGermanQtTexts(app);
 
-    TfrmMain window(QApplication::arguments().mid(1));
+    const QString iniPath = AppPaths().IniPath;
+    TProgramStart start(QApplication::arguments().mid(1), iniPath, StartScreenWindows(iniPath), SystemTickClock());
+    TfrmMain& window = start.Window();
     app.OnUnhandledError = [&window](const QObject* sender, const std::exception& e) {
         window.ShowUnhandledError(sender, e);
     };
@@ -52,7 +63,6 @@ int main(int argc, char* argv[])
         sigaction(SIGINT, &sa, nullptr);
     }
 
-    window.show();
     const int rc = app.exec();
     app.OnUnhandledError = nullptr;
     return rc;

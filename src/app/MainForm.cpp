@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <exception>
 #include <qcustomplot.h>
 
 #include "app/charts/ChartOptions.h"
@@ -21,6 +22,7 @@
 #include "app/shell/ChartKeys.h"
 #include "app/shell/InfoPage.h"
 #include "app/shell/PageControl.h"
+#include "app/shell/StartScreens.h"
 #include "app/shell/StatisticsRows.h"
 #include "app/shell/StatusBar.h"
 #include "app/shell/UnhandledError.h"
@@ -95,6 +97,10 @@ void TfrmMain::ConnectWindows()
     context.Messages = this;
     context.Files = [this]() -> shell::IFileDialogs& { return *files_; };
     context.Options = [this]() -> const TOptions& { return options_; };
+    context.ReadOptions = [this]() -> const TOptions& {
+        ReadOptionsFile(std::nullopt);
+        return options_;
+    };
     // The one way options change while the program runs (the options
     // dialog, closing the zoom window): written, then every view follows.
     context.ChangeOptions = [this](const std::function<void(TOptions&)>& change) {
@@ -105,7 +111,6 @@ void TfrmMain::ConnectWindows()
         slots_->Events().OptionsChanged.Notify();
     };
     context.UpdateSystemState = [this] { UpdateSystemState(); };
-    context.ReadOptions = [this] { ReadOptionsFile(std::nullopt); };
     context.Log = &log_;
     context.ResetStatusBar = [this] { ResetStatusBar(); };
     context.StatisticsText = [this](int slot, TStatPanel panel) {
@@ -322,17 +327,26 @@ void TfrmMain::MyIdle()
     if (idleBusy_)
         return;
     idleBusy_ = true;
-    struct TDone {
-        TfrmMain* w;
-        ~TDone() { w->idleBusy_ = false; }
-    } done{this};
-    if (firstIdlePending_) {
-        firstIdlePending_ = false;
-        DeferredStartUp();
-    } else if (rangeRefilterPending_) {
-        RangeRefilter();
+    // The final block runs also when the step before it failed; the failure
+    // then goes on to the application's error box.
+    std::exception_ptr failure;
+    try {
+        if (firstIdlePending_) {
+            firstIdlePending_ = false;
+            DeferredStartUp();
+        } else if (rangeRefilterPending_) {
+            RangeRefilter();
+        }
+    } catch (...) {
+        failure = std::current_exception();
     }
-    // The start window and the splash take their turn here once they exist.
+    if (startScreens_)
+        startScreens_->StartWindowStep();
+    idleBusy_ = false;
+    if (startScreens_)
+        startScreens_->SplashStep();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void TfrmMain::RequestRangeRefilter()

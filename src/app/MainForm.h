@@ -37,6 +37,7 @@ class TClimbCategoryBar;
 class TMainCharts;
 
 namespace shell {
+class IStartScreens;
 class TWindowHost;
 class TChartInfoWindows;
 class TInfoPage;
@@ -64,6 +65,9 @@ public:
     // visible-range refilter when it was asked for.
     void MyIdle();
     bool StartUpDone() const { return !firstIdlePending_; }
+    // The splash and the start window take their turn at the end of every
+    // idle cycle (none in a window without them).
+    void SetStartScreens(shell::IStartScreens* Screens) { startScreens_ = Screens; }
     // The range statistics ask for the heart-rate refilter of the visible copies.
     void RequestRangeRefilter();
 
@@ -224,6 +228,7 @@ private:
     TSummaryPage summaryPage_;
     QTimer* tmOpen_ = nullptr;
 
+    shell::IStartScreens* startScreens_ = nullptr;
     bool firstIdlePending_ = true;
     bool idleBusy_ = false;
     bool rangeRefilterPending_ = false;

@@ -16,6 +16,7 @@
 #include "app/charts/ChartScaling.h"
 #include "app/charts/widgets/ChartInteraction.h"
 #include "app/charts/widgets/MainCharts.h"
+#include "app/common/Clock.h"
 #include "app/settings/HsrScript.h"
 #include "app/settings/RiderNames.h"
 #include "app/settings/TurFileList.h"
@@ -30,12 +31,6 @@
 using shell::TCmd;
 
 namespace {
-
-TDateTime Today()
-{
-    const QDate d = QDate::currentDate();
-    return TryEncodeDate(d.year(), d.month(), d.day()).value_or(0);
-}
 
 const QString kScriptFilter = QStringLiteral("HAC Scriptdatei (*.hsr)|*.hsr");
 const QString kRefFilter =
@@ -155,7 +150,7 @@ void TfrmMain::ViewSwitched(TChartId Chart, bool On)
 
 TChartSeriesOptions TfrmMain::CurrentChartOptions() const
 {
-    return ChartOptionsFrom(options_, Today(), actions_[TCmd::ViewTrend]->isChecked(),
+    return ChartOptionsFrom(options_, CurrentDate(), actions_[TCmd::ViewTrend]->isChecked(),
                             actions_[TCmd::ViewAddTrend]->isChecked(), actions_[TCmd::FilterHR]->isChecked());
 }
 

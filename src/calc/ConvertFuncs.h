@@ -44,3 +44,7 @@ struct THRRange {
 // formula; Now is the day the age is counted to.
 void CalcHRZones(int32_t MaxPulse, int32_t RestPulse, uint8_t CalcType, uint8_t Sex, TDateTime BirthDate,
                  THRRange& KB, THRRange& GA1, THRRange& GA2, THRRange& EB, THRRange& SB, TDateTime Now);
+// The age of the age formula: the whole days between the date of birth and
+// Now divided by 365.25, truncated, taken as a positive number; not finite
+// for dates that are no numbers.
+double HRZoneAge(TDateTime BirthDate, TDateTime Now);

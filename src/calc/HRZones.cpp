@@ -44,8 +44,7 @@ std::optional<TZones> PulseFormulaZones(int32_t MaxPulse, int32_t RestPulse) {
 
 // Maximum heart rate from the age: 220 minus age for men, 226 for women.
 std::optional<TZones> AgeFormulaZones(uint8_t Sex, TDateTime BirthDate, TDateTime Now) {
-    const double days = std::trunc(std::fabs(Now - BirthDate));
-    const double years = std::trunc(days / 365.25);
+    const double years = HRZoneAge(BirthDate, Now);
     if (!std::isfinite(years) || years >= 200) return std::nullopt;
     const int64_t age = static_cast<int64_t>(years);
     const int64_t heartRateMax = Sex == 0 ? 220 - age : Sex == 1 ? 226 - age : 0;
@@ -55,6 +54,11 @@ std::optional<TZones> AgeFormulaZones(uint8_t Sex, TDateTime BirthDate, TDateTim
 }
 
 }  // namespace
+
+double HRZoneAge(TDateTime BirthDate, TDateTime Now) {
+    const double days = std::trunc(std::fabs(Now - BirthDate));
+    return std::trunc(days / 365.25);
+}
 
 void CalcHRZones(int32_t MaxPulse, int32_t RestPulse, uint8_t CalcType, uint8_t Sex, TDateTime BirthDate,
                  THRRange& KB, THRRange& GA1, THRRange& GA2, THRRange& EB, THRRange& SB, TDateTime Now) {

@@ -6,11 +6,15 @@
 #include "app/shell/WindowHost.h"
 #include "race/widgets/AnimateForm.h"
 #include "windows/DistributionForm/DistributionForms.h"
+#include "windows/Donation/DonateForm.h"
 #include "windows/Export/ExportCommand.h"
+#include "windows/HeartRateZoneForm/HRRangesForm.h"
+#include "windows/LeistungsGewichtForm/WKgForm.h"
 #include "windows/OptionsForm/OptionsForm.h"
 #include "windows/PowerCalcForm/PowerCalcForm.h"
 #include "windows/PrintSetupForm/PrintSetupForm.h"
 #include "windows/SortOrderForm/TURSortOrderForm.h"
+#include "windows/StartWindow/StartScreenWindows.h"
 #include "windows/TourDataForm/TourDataForm.h"
 #include "windows/ZoomWindow/ZoomMainForm.h"
 
@@ -28,6 +32,11 @@ void RegisterWindows(shell::TWindowHost& Host, const TWindowOpeners& Openers) {
             return TfrmTourData::Open(Host, slot, info ? info->parentWidget() : nullptr);
         });
     }
+    // The heart-rate zones and the power to weight.
+    Host.AddCommand(TCmd::HRRanges, actions[TCmd::HRRanges],
+                    [&Host](const shell::TWindowContext&) { return TfrmHRRanges::Open(Host); });
+    Host.AddCommand(TCmd::WKg, actions[TCmd::WKg],
+                    [&Host](const shell::TWindowContext&) { return TfrmWKg::Open(Host); });
     // The distributions of cadence, speed and temperature.
     Host.AddCommand(TCmd::Cadence, actions[TCmd::Cadence],
                     [&Host](const shell::TWindowContext&) { return TfrmCadence::Open(Host); });
@@ -72,4 +81,9 @@ void RegisterWindows(shell::TWindowHost& Host, const TWindowOpeners& Openers) {
             return TfrmTURSortOrder::Command(Host, slot, action);
         });
     }
+
+    // "Info..." (the about box) and "Spenden".
+    Host.AddCommand(TCmd::Info, actions[TCmd::Info], RunAboutBox);
+    Host.AddCommand(TCmd::Donate, actions[TCmd::Donate],
+                    [&Host](const shell::TWindowContext&) { return new TfrmDonate(Host); });
 }

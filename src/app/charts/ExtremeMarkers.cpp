@@ -15,9 +15,11 @@ using TEntries = std::vector<TEntry>;
 
 // Run marking: one entry at the first point of every stretch of consecutive
 // candidates at the extreme; candidates skipped (Candidate false) neither
-// give an entry nor end a stretch.
-void MarkRuns(int Count, double Extreme, const std::function<bool(int)>& Candidate,
-              const std::function<double(int)>& Value, const std::function<TEntry(int)>& Entry, TEntries& out) {
+// give an entry nor end a stretch. Templates: one pass per marker kind on
+// every hover, so the calls are inlined.
+template <class TCandidate, class TValue, class TMake>
+void MarkRuns(int Count, double Extreme, const TCandidate& Candidate, const TValue& Value, const TMake& Entry,
+              TEntries& out) {
     bool armed = true;
     for (int i = 0; i < Count; ++i) {
         if (!Candidate(i)) continue;
@@ -57,7 +59,7 @@ void FillExtremeMarkers(TChartSet& Set, int Slot, const THacBase& Hac, const TEx
     // A marker of data set i sits on the profile as drawn.
     const auto onProfile = [&](int i) { return TEntry{0, P.Points[i].X, P.Points[i].Y}; };
     // Steps 1, 5, 6: a chart series of the slot, its own km.
-    const auto seriesEntries = [&](const TChartSeries& series, const std::function<bool(int)>& valid) {
+    const auto seriesEntries = [&](const TChartSeries& series, const auto& valid) {
         TEntries out;
         const int count = std::min(pCount, static_cast<int>(series.Points.size()));
         MarkRuns(
@@ -66,7 +68,7 @@ void FillExtremeMarkers(TChartSet& Set, int Slot, const THacBase& Hac, const TEx
         return out;
     };
     // Steps 2 to 4: a field of the samples, placed on the profile.
-    const auto sampleEntries = [&](double extreme, const std::function<double(const THacSet&)>& field) {
+    const auto sampleEntries = [&](double extreme, const auto& field) {
         TEntries out;
         MarkRuns(
             std::min(n, pCount), extreme, [](int) { return true; }, [&](int i) { return field(Hac[i]); },
@@ -78,7 +80,7 @@ void FillExtremeMarkers(TChartSet& Set, int Slot, const THacBase& Hac, const TEx
             out);
         return out;
     };
-    const auto largestField = [&](const std::function<double(const THacSet&)>& field) {
+    const auto largestField = [&](const auto& field) {
         double m = 0;  // starts from 0: only a greater value replaces it
         for (const THacSet& s : Hac) m = std::max(m, field(s));
         return m;
@@ -111,12 +113,17 @@ void FillExtremeMarkers(TChartSet& Set, int Slot, const THacBase& Hac, const TEx
     if (Choice.Height) height = seriesEntries(P, [](int) { return true; });
 
     const auto fixed = [&](double v, int decimals) { return FixedText(v, decimals, Locale); };
+    // Every entry of a list has the list's extreme: one label serves them all.
     const auto add = [&](const TEntries& entries, const std::function<QString(double)>& label) {
-        for (const TEntry& e : entries) markers.Add(e.X, e.Y, markers.Color, label(e.Value));
+        if (entries.empty()) return;
+        const QString text = label(entries.front().Value);
+        for (const TEntry& e : entries) markers.Add(e.X, e.Y, markers.Color, text);
     };
     const auto addHR = [&] { add(hr, [&](double v) { return fixed(v, 0) + QStringLiteral(" bpm"); }); };
     const auto addPower = [&] { add(power, [&](double v) { return fixed(v, 0) + QStringLiteral(" W"); }); };
     const auto temperature = [&](double v) { return fixed(v, 1) + QStringLiteral(" °C"); };
+    markers.Points.reserve(markers.Points.size() + hr.size() + cadence.size() + speed.size() + power.size() + maxTemp.size() +
+                           minTemp.size() + slope.size() + height.size());
     addHR();
     add(cadence, [&](double v) { return fixed(v, 0) + QStringLiteral(" rpm"); });
     add(speed, [&](double v) { return fixed(v, 1) + QStringLiteral(" km/h "); });

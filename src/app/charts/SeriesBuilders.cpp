@@ -149,10 +149,14 @@ std::vector<double> ChartSlopes(const THacBase& hac) {
 THRZones DefaultHRZones() { return THRZones{{0, 141}, {142, 156}, {157, 170}, {171, 180}, {181, 200}}; }
 
 THRZones ComputeHRZones(const TChartSeriesOptions& o) {
+    return ComputeHRZones(o.ZoneMaxPulse, o.ZoneRestPulse, o.HRZoneCalcType, o.ZoneSex, o.ZoneBirthDate, o.Now);
+}
+
+THRZones ComputeHRZones(int32_t MaxPulse, int32_t RestPulse, uint8_t CalcType, uint8_t Sex, TDateTime BirthDate,
+                        TDateTime Now) {
     THRZones z = DefaultHRZones();
     try {
-        CalcHRZones(o.ZoneMaxPulse, o.ZoneRestPulse, o.HRZoneCalcType, o.ZoneSex, o.ZoneBirthDate, z.KB, z.GA1,
-                    z.GA2, z.EB, z.SB, o.Now);
+        CalcHRZones(MaxPulse, RestPulse, CalcType, Sex, BirthDate, z.KB, z.GA1, z.GA2, z.EB, z.SB, Now);
     } catch (const std::exception&) {
         z = DefaultHRZones();
     }

@@ -41,6 +41,8 @@ THRZones DefaultHRZones();
 // The zones of the options' rider; any error in the zone calculation gives
 // the default zones, so the colouring never fails.
 THRZones ComputeHRZones(const TChartSeriesOptions& Options);
+THRZones ComputeHRZones(int32_t MaxPulse, int32_t RestPulse, uint8_t CalcType, uint8_t Sex, TDateTime BirthDate,
+                        TDateTime Now);
 // Colour of a heart rate: zone halves (upper half first), below KB, above SB.
 QColor HRZoneColour(int HeartRate, const THRZones& Zones);
 

@@ -139,6 +139,11 @@ void TWindowHost::ShownChanged(TWindowLink* Link, bool) {
 
 QString CommandWindowId(TCmd Cmd) { return QStringLiteral("cmd%1").arg(static_cast<int>(Cmd)); }
 
+QString WindowOpenFailedText(const QString& Handler, const QString& Error) {
+    return QStringLiteral("Fenster konnte nicht aufgebaut werden!\r\nFunktion: \r\nTfrmMain.") + Handler +
+           QStringLiteral("()\r\nUrsache:\r\n") + Error;
+}
+
 void TWindowHost::AddOpener(const QString& Id, QAction* Action, TFactory Create) {
     openers_.push_back({Id, Action, std::move(Create)});
     if (!Action) return;

@@ -52,14 +52,15 @@ struct TWindowContext {
     std::function<IFileDialogs&()> Files;
     // The main window's options as they are now.
     std::function<const TOptions&()> Options;
+    // Reads the options from the configuration file into the main window's
+    // record, as a load does, and returns them; raises the range error of a
+    // one-byte value beyond 0..255 (the fields before it are read).
+    std::function<const TOptions&()> ReadOptions;
     // Changes the options, writes them to the configuration file and tells
     // every view (OptionsChanged).
     std::function<void(const std::function<void(TOptions&)>&)> ChangeOptions;
     // The command states and panels follow the program state again.
     std::function<void()> UpdateSystemState;
-    // Reads the options file anew into the main window's options, as before
-    // a window receives them; raises the range error of a one-byte value.
-    std::function<void()> ReadOptions;
     // The program's error log.
     const TErrorLog* Log = nullptr;
     // The main window's status bar back to "bereit" (panel texts go through
@@ -136,6 +137,10 @@ private:
 
 // The opener id of a window that a command of the main window opens.
 QString CommandWindowId(TCmd Cmd);
+
+// The report of a window that could not be built by the main window's
+// handler Handler ("actHRRangesExecute").
+QString WindowOpenFailedText(const QString& Handler, const QString& Error);
 
 class TWindowHost : public QObject {
     Q_OBJECT

@@ -197,9 +197,7 @@ void TfrmZoomMain::FillZoomWindow() {
         BackToMainWindow();
     } catch (const std::exception& e) {
         host_.Context().Messages->ShowMessage(
-            TMessageKind::Error, QStringLiteral("Fenster konnte nicht aufgebaut werden!\r\nFunktion: \r\n") +
-                                     QStringLiteral("TfrmMain.FillZoomWindow()") +
-                                     QStringLiteral("\r\nUrsache:\r\n") + ErrorText(e));
+            TMessageKind::Error, shell::WindowOpenFailedText(QStringLiteral("FillZoomWindow"), ErrorText(e)));
     }
 }
 
