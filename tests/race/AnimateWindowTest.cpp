@@ -24,6 +24,8 @@
 #include "race/widgets/TimeFactorEdit.h"
 #include "turgen/SteadyRide.h"
 #include "windows/DistributionForm/DistributionForms.h"
+#include "windows/HeartRateZoneForm/HRRangesForm.h"
+#include "windows/LeistungsGewichtForm/WKgForm.h"
 
 using shell::TCmd;
 
@@ -304,6 +306,7 @@ TEST_F(AnimateWindowTest, RewindStartsANewRaceFromTheFirstSample) {
     auto clock = std::make_shared<TFakeRaceClock>(false);
     race->SetClock(clock);
     race->actStart->trigger();
+    ASSERT_TRUE(Until([race] { return race->StepsTaken() >= 1; })) << "the start positions";
     for (int s = 0; s < 5; ++s) {
         clock->Advance(kStep100);
         ASSERT_TRUE(Until([race, s] { return race->LastStep().Step == s; }));
@@ -395,36 +398,41 @@ TEST_F(AnimateWindowTest, TheTimeBaseOfTheOptionsDecidesTheRideTime) {
     EXPECT_FALSE(race->UsePureRideTime());
 }
 
-// Cadence 85 rpm and 130 bpm, speed 25 km/h (24,9 or 25,2 in 10-m steps).
-TEST_F(AnimateWindowTest, TheOpenDistributionWindowsMarkEachRidersValue) {
+// Cadence 85 rpm and 130 bpm (zone KB of a rider with 185 and 55 bpm),
+// speed 25 km/h (24,9 or 25,2 in 10-m steps).
+TEST_F(AnimateWindowTest, TheOpenAnalysisWindowsMarkEachRidersValue) {
     StartThree();
-    w->Actions()[TCmd::Cadence]->trigger();
-    w->Actions()[TCmd::Speed]->trigger();
+    for (TCmd c : {TCmd::Cadence, TCmd::Speed, TCmd::HRRanges, TCmd::WKg}) w->Actions()[c]->trigger();
     QApplication::processEvents();
     auto* cadence = w->findChildren<TfrmCadence*>().front();
     auto* speed = w->findChildren<TfrmSpeed*>().front();
+    auto* zones = w->findChildren<TfrmHRRanges*>().front();
+    auto* wkg = w->findChildren<TfrmWKg*>().front();
     TfrmAnimate* race = OpenRace();
     ASSERT_TRUE(race);
     auto clock = std::make_shared<TFakeRaceClock>(false);
     race->SetClock(clock);
     race->actStart->trigger();
+    EXPECT_TRUE(wkg->Evaluation().RaceMode()) << "the gauges give way to the race bars";
     for (int s = 0; s < 3; ++s) {
         clock->Advance(kStep100);
         ASSERT_TRUE(Until([race, s] { return race->LastStep().Step == s; }));
     }
     race->FlushDisplay();
     for (int slot = 0; slot < 3; ++slot) {
-        EXPECT_EQ(cadence->Model().Highlights().Last(slot), 85) << slot;
         const int index = race->LastStep().Riders[static_cast<size_t>(slot)].SampleIndex;
-        const THacBase& tour = w->Slots().Slot(static_cast<TSlotId>(slot)).HacBase;
-        EXPECT_EQ(speed->Model().Highlights().Last(slot), std::round(tour[static_cast<size_t>(index)].dSpeed * 10) / 10)
-            << slot;
+        const THacSet& sample = w->Slots().Slot(static_cast<TSlotId>(slot)).HacBase[static_cast<size_t>(index)];
+        EXPECT_EQ(cadence->Model().Highlights().Last(slot), 85) << slot;
+        EXPECT_EQ(speed->Model().Highlights().Last(slot), std::round(sample.dSpeed * 10) / 10) << slot;
+        EXPECT_EQ(zones->Evaluation().Slot(slot).LastHighlighted, 130) << slot;
+        EXPECT_DOUBLE_EQ(wkg->Evaluation().Slot(slot).LastKm, sample.dDistance) << slot;
     }
     EXPECT_TRUE(cadence->Model().Highlights().Active());
-    // The race stops: every mark goes.
+    // The race stops: the marks go, the gauges come back.
     race->actStop->trigger();
     EXPECT_FALSE(cadence->Model().Highlights().Active());
     EXPECT_FALSE(speed->Model().Highlights().Last(0));
+    EXPECT_FALSE(wkg->Evaluation().RaceMode());
 }
 
 TEST_F(AnimateWindowTest, AStartThatCannotReadTheToursIsReported) {

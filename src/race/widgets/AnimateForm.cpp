@@ -658,7 +658,7 @@ void TfrmAnimate::ProgramStateChanged() {
     if (c.UpdateSystemState) c.UpdateSystemState();
 }
 
-void TfrmAnimate::AnimationStarted() {}
+void TfrmAnimate::AnimationStarted() { analysis_->Started(); }
 
 void TfrmAnimate::AnimationStopped() { analysis_->Stopped(); }
 
