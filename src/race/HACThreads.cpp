@@ -71,6 +71,7 @@ TAnimateThread::TAnimateThread(TRaceCourse Course, const TAnimateParams& Params,
     timeFactor_ = std::max(Params.TimeFactor, int32_t{1});
     intervalCounts_ = StepIntervalCounts(stepSeconds_, timeFactor_, clock_->Frequency());
     lastStep_ = clock_->Counter();
+    catchUpCounts_ = clock_->Frequency() * kCatchUpMillis / 1000;
 }
 
 TAnimateThread::~TAnimateThread() { Terminate(); }
@@ -155,11 +156,12 @@ void TAnimateThread::Execute() {
                 }
                 ++step_;
                 if (!Synchronize(lock, step)) return;
-                // Steps keep to their schedule, so a late wake-up does not
-                // slow the race down; after a longer hold-up (a pause, a
-                // busy main thread) the schedule starts anew instead of
-                // catching up in a burst.
-                lastStep_ = now - due < interval ? due : now;
+                // Steps keep to their schedule, so that late wake-ups and
+                // short hold-ups of the main thread do not slow the race
+                // down: the steps missed follow at once. After a longer
+                // hold-up (a pause, a busy main thread) the schedule starts
+                // anew instead of catching up in a burst.
+                lastStep_ = now - due < std::max(interval, catchUpCounts_) ? due : now;
             } else if (step_ == 0 && !startShown_) {
                 if (!Synchronize(lock, course_.ShowStart())) return;
                 startShown_ = true;

@@ -128,6 +128,9 @@ private:
     int32_t step_ = 0;
     bool startShown_ = false;
     int64_t lastStep_ = 0;  // when the last step was due (counter)
+    // Late steps are caught up when they are less late than this.
+    static constexpr int64_t kCatchUpMillis = 50;
+    int64_t catchUpCounts_ = 0;
 
     std::thread worker_;
 };
