@@ -19,7 +19,7 @@
 #include "race/HACThreads.h"
 #include "race/RaceFakes.h"
 #include "race/widgets/AnimateForm.h"
-#include "race/widgets/ChartRiderImage.h"
+#include "race/widgets/ChartRiders.h"
 #include "race/widgets/RankingArea.h"
 #include "race/widgets/TimeFactorEdit.h"
 #include "turgen/SteadyRide.h"
@@ -452,6 +452,53 @@ TEST_F(AnimateWindowTest, AStartThatCannotReadTheToursIsReported) {
     EXPECT_FALSE(race->RiderImage(0));
     EXPECT_TRUE(race->actStart->isEnabled());
     EXPECT_TRUE(w->Charts()->Chart(ctMain)->findChildren<TChartRiderImage*>().isEmpty());
+}
+
+// Curves without points: the race starts unshifted after telling why.
+TEST_F(AnimateWindowTest, AStartWithoutTheProfileCurveTellsItAndRacesUnshifted) {
+    w = Start({Ride("Ref", 20, 25, "Berger")});
+    Settle();
+    TfrmAnimate* race = OpenRace();
+    ASSERT_TRUE(race);
+    race->SetClock(std::make_shared<TFakeRaceClock>(false));
+    w->Charts()->ClearAll();
+    race->actStart->trigger();
+    ASSERT_FALSE(Boxes.Texts.isEmpty());
+    EXPECT_EQ(Boxes.Texts.back().toStdString(), "Fehler in actStartExecute()\r\nFehler:\r\nno Ref-HacBase or series!");
+    EXPECT_TRUE(race->StartOn());
+    ASSERT_TRUE(Until([race] { return race->StepsTaken() >= 1; }));
+    EXPECT_DOUBLE_EQ(race->LastStep().Riders[0].ChartKm, w->Slots().Ref().HacBase[0].dDistance);
+    race->actStop->trigger();
+}
+
+// New tours in mid-race (a reload from a script, the command line): the
+// race of the old ones ends and the window shows the new riders.
+TEST_F(AnimateWindowTest, NewToursEndTheRaceOfTheOldOnes) {
+    StartThree();
+    TfrmAnimate* race = OpenRace();
+    ASSERT_TRUE(race);
+    race->SetClock(std::make_shared<TFakeRaceClock>());
+    race->TimeFactorEdit()->SetText(QStringLiteral("10000"));
+    race->actStart->trigger();
+    ASSERT_TRUE(Until([race] { return race->StepsTaken() >= 10; }));
+    const QString other = Ride("Other", 5, 22, "Schulz");
+    ASSERT_TRUE(w->Slots().DoLoadRefTUR(other, false));
+    w->Slots().Ref().FileName = other;
+    w->UpdateSystemState();
+    QApplication::processEvents();
+    EXPECT_FALSE(race->StartOn());
+    EXPECT_FALSE(race->Thread());
+    EXPECT_TRUE(w->Charts()->Chart(ctMain)->findChildren<TChartRiderImage*>().isEmpty());
+    EXPECT_EQ(race->LoadState(), 10);
+    EXPECT_EQ(race->Display(0)->NameLabel()->text().toStdString(), "Schulz T.");
+    EXPECT_EQ(race->Display(0)->Value(arPos).toStdString(), "--,-- km");
+    EXPECT_EQ(race->RankingArea()->height(), 0);
+    EXPECT_TRUE(Enabled(TCmd::Animation));
+    // The new tour races in steps of its own 5 s.
+    race->actStart->trigger();
+    ASSERT_TRUE(race->Thread());
+    EXPECT_EQ(race->Thread()->StepSeconds(), 5);
+    race->actStop->trigger();
 }
 
 // Closing in mid-race, while a step waits for the main thread: the worker

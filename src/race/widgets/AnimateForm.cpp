@@ -15,13 +15,14 @@
 #include <qcustomplot.h>
 
 #include "app/charts/widgets/MainCharts.h"
+#include "app/common/FlagScope.h"
 #include "app/common/WindowPlacement.h"
 #include "app/settings/IniFile.h"
 #include "app/settings/Messages.h"
 #include "app/slots/TourSlots.h"
 #include "data/RovantaError.h"
 #include "race/MainThreadPost.h"
-#include "race/widgets/ChartRiderImage.h"
+#include "race/widgets/AnimateFormShared.h"
 #include "race/widgets/RaceAnalysisLink.h"
 #include "race/widgets/RankingArea.h"
 #include "race/widgets/RiderPictures.h"
@@ -29,47 +30,13 @@
 
 using shell::TCmd;
 
+using namespace animform;
+
 namespace {
 
-const QString kSection = QStringLiteral("ANIMATION");
-const QString kPositionKey = QStringLiteral("frmAnimate");
-constexpr int kMinWidth = 868, kMaxHeight = 250;
-constexpr int kRankingHeight = 80, kDataHeight = 90;
 // A frame of the display: the widgets show the latest step at most this
 // often (ms).
 constexpr int kFrameMs = 16;
-constexpr int kReplayBlinkMs = 500;
-const QString kStartText = QStringLiteral("00 : 00 : 00 h");
-
-bool InRace(int Slot, int LoadState) { return LoadState >= 10 + 10 * Slot; }
-
-// The display switches in row order, with their captions and option fields.
-struct TDispSwitch {
-    const char* Name;
-    const char* Caption;
-    bool TOptions::*Option;
-};
-const TDispSwitch kDispSwitches[arCount] = {
-    {"actDispPos", "Ort", &TOptions::actDispPos},
-    {"actDispHeight", "Höhe", &TOptions::actDispHeight},
-    {"actDispSpeed", "Geschwindigkeit", &TOptions::actDispSpeed},
-    {"actDispHRate", "Puls", &TOptions::actDispHRate},
-    {"actDispPower", "Leistung", &TOptions::actDispPower},
-    {"actDispCadence", "Cadence", &TOptions::actDispCadence},
-};
-
-QAction* MakeAction(QWidget* Owner, const char* Name, const QString& Caption, bool Checkable = false) {
-    auto* a = new QAction(Caption, Owner);
-    a->setObjectName(QString::fromLatin1(Name));
-    a->setCheckable(Checkable);
-    return a;
-}
-
-void SetTextColour(QWidget* W, const QColor& Colour) {
-    QPalette pal = W->palette();
-    pal.setColor(QPalette::WindowText, Colour);
-    W->setPalette(pal);
-}
 
 }  // namespace
 
@@ -78,7 +45,8 @@ TfrmAnimate::TfrmAnimate(shell::TWindowHost& Host)
       host_(Host),
       iniPath_(Host.Context().IniPath),
       analysis_(std::make_unique<TRaceAnalysisLink>(Host)),
-      clock_(std::make_shared<TSteadyRaceClock>()) {
+      clock_(std::make_shared<TSteadyRaceClock>()),
+      riders_(Host.Context().Charts ? Host.Context().Charts->Chart(ctMain) : nullptr) {
     setObjectName(QStringLiteral("frmAnimate"));
     setWindowTitle(QStringLiteral("Race-Mode"));
     setMinimumWidth(kMinWidth);
@@ -96,11 +64,13 @@ TfrmAnimate::TfrmAnimate(shell::TWindowHost& Host)
     };
     // New tours: the race of the old ones ends.
     hooks.SlotsChanged = [this](const TSlotsChange&) {
+        const TFlagScope notice(inNotice_);
         StopExecute();
         Setup();
     };
     hooks.SystemState = [this](int LoadState, bool ToursChanged) {
         if (LoadState == kLoadStateSortWindow) return;
+        const TFlagScope notice(inNotice_);
         if (ToursChanged) {
             if (thread_) StopExecute();
             Setup();
@@ -113,13 +83,7 @@ TfrmAnimate::TfrmAnimate(shell::TWindowHost& Host)
     // where their km and altitude are now, also while the race is paused.
     hooks.Stage = TCascadeStage::AnalysisWindows;
     hooks.AfterDraw = [this](TRedrawCauses) {
-        if (!thread_) return;
-        for (int slot = 0; slot < 3; ++slot) {
-            TRiderStep& r = lastStep_.Riders[static_cast<size_t>(slot)];
-            if (images_[static_cast<size_t>(slot)] && chartPixel_)
-                r.ImagePos = ImagePosition(chartPixel_(r.ChartKm, r.ChartAltitude), images_[static_cast<size_t>(slot)]->size());
-        }
-        PlaceImages();
+        if (thread_) riders_.Replace(lastStep_);
     };
     link_ = Host.Register(*this, std::move(hooks));
 }
@@ -130,7 +94,7 @@ TfrmAnimate::~TfrmAnimate() {
     if (thread_) thread_->Terminate();
     thread_.reset();
     post_.reset();
-    for (QPointer<TChartRiderImage>& image : images_) delete image.data();
+    riders_.Release();
     if (settingsRead_) WriteSettings();
 }
 
@@ -158,194 +122,6 @@ QWidget* TfrmAnimate::Open(shell::TWindowHost& Host) {
         return nullptr;
     }
 }
-
-// --- building -------------------------------------------------------------------
-
-void TfrmAnimate::BuildWindow() {
-    actRewind = MakeAction(this, "actRewind", QStringLiteral("Rewind"));
-    actStart = MakeAction(this, "actStart", QStringLiteral("Start"), true);
-    actPause = MakeAction(this, "actPause", QStringLiteral("Pause"), true);
-    actStartPause = MakeAction(this, "actStartPause", QStringLiteral("StartPause"));
-    actStop = MakeAction(this, "actStop", QStringLiteral("Stop"));
-    actRewind->setIcon(RaceCommandIcon(TRaceCommandImage::Rewind));
-    actStart->setIcon(RaceCommandIcon(TRaceCommandImage::Start));
-    actPause->setIcon(RaceCommandIcon(TRaceCommandImage::Pause));
-    actStartPause->setIcon(RaceCommandIcon(TRaceCommandImage::StartPause));
-    actStop->setIcon(RaceCommandIcon(TRaceCommandImage::Stop));
-    connect(actStart, &QAction::triggered, this, [this] { StartExecute(); });
-    connect(actPause, &QAction::triggered, this, [this] { PauseExecute(); });
-    connect(actStartPause, &QAction::triggered, this, [this] { StartPauseExecute(); });
-    connect(actStop, &QAction::triggered, this, [this] { StopExecute(); });
-    connect(actRewind, &QAction::triggered, this, [this] { RewindExecute(); });
-
-    actShowAll = MakeAction(this, "actShowAll", QStringLiteral("Alle ein"));
-    actHideAll = MakeAction(this, "actHideAll", QStringLiteral("Alle aus"));
-    connect(actShowAll, &QAction::triggered, this, [this] { SetAllDisplaySwitches(true); });
-    connect(actHideAll, &QAction::triggered, this, [this] { SetAllDisplaySwitches(false); });
-    for (int row = 0; row < arCount; ++row) {
-        QAction* a = MakeAction(this, kDispSwitches[row].Name, QString::fromUtf8(kDispSwitches[row].Caption), true);
-        a->setChecked(true);
-        connect(a, &QAction::toggled, this, [this] {
-            ApplyDisplaySwitches();
-            UpdateActions();
-        });
-        actDisp[static_cast<size_t>(row)] = a;
-    }
-    actVisible = MakeAction(this, "actVisible", QStringLiteral("Ausblenden"), true);
-    connect(actVisible, &QAction::toggled, this, [this] { ApplyLayout(); });
-    addActions({actRewind, actStart, actPause, actStartPause, actStop});
-
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    pnRanking_ = new TRankingArea(this);
-    pnRanking_->setFixedHeight(kRankingHeight);
-    v->addWidget(pnRanking_);
-
-    pnData_ = new QWidget(this);
-    pnData_->setObjectName(QStringLiteral("pnData"));
-    pnData_->setFixedHeight(kDataHeight);
-    auto* h = new QHBoxLayout(pnData_);
-    h->setContentsMargins(2, 2, 2, 2);
-    h->setSpacing(3);
-    for (int slot = 0; slot < 3; ++slot) {
-        frames_[static_cast<size_t>(slot)] = new TfrAnimDisplay(slot, pnData_);
-        h->addWidget(frames_[static_cast<size_t>(slot)], 1);
-    }
-    v->addWidget(pnData_);
-    v->addWidget(BuildControlBar());
-
-    tmDisplay_ = new QTimer(this);
-    tmDisplay_->setSingleShot(true);
-    connect(tmDisplay_, &QTimer::timeout, this, [this] { ShowStep(); });
-    tmReplay_ = new QTimer(this);
-    tmReplay_->setInterval(kReplayBlinkMs);
-    connect(tmReplay_, &QTimer::timeout, this, [this] {
-        replayLit_ = !replayLit_;
-        SetTextColour(lbReplay_, replayLit_ ? QColor(0xD0, 0x10, 0x10) : palette().color(QPalette::Window));
-    });
-    UpdateColours();
-    UpdateActions();
-}
-
-QWidget* TfrmAnimate::BuildControlBar() {
-    auto* bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("pnControl"));
-    auto* h = new QHBoxLayout(bar);
-    h->setContentsMargins(4, 3, 6, 3);
-    h->setSpacing(2);
-    for (QAction* a : {actRewind, actStart, actPause, actStartPause, actStop}) {
-        auto* b = new QToolButton(bar);
-        b->setObjectName(QStringLiteral("btn") + a->objectName().mid(3));
-        b->setDefaultAction(a);
-        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        b->setIconSize(QSize(16, 16));
-        b->setAutoRaise(true);
-        h->addWidget(b);
-    }
-    h->addSpacing(14);
-    auto* caption = new QLabel(QStringLiteral("Zeitraffer:"), bar);
-    h->addWidget(caption);
-    sedTimeFactor_ = new TTimeFactorEdit(1, 10000, 100, bar);
-    sedTimeFactor_->setObjectName(QStringLiteral("sedTimeFactor"));
-    sedTimeFactor_->setToolTip(QStringLiteral("Tour wird um eingetragenen (positiven) Faktor SCHNELLER animiert"));
-    sedTimeFactor_->setFixedWidth(72);
-    sedTimeFactor_->SetText(QStringLiteral("100"));
-    connect(sedTimeFactor_, &TTimeFactorEdit::TextChanged, this, [this] { TimeFactorChanged(); });
-    h->addWidget(sedTimeFactor_);
-    h->addSpacing(14);
-    lbRaceTime_ = new QLabel(kStartText, bar);
-    lbRaceTime_->setObjectName(QStringLiteral("lbRaceTime"));
-    lbRaceTime_->setToolTip(QStringLiteral("Zeit ab Animationsstart"));
-    QFont timeFont(QStringLiteral("DejaVu Sans Mono"));
-    timeFont.setPointSizeF(10);
-    timeFont.setBold(true);
-    lbRaceTime_->setFont(timeFont);
-    h->addWidget(lbRaceTime_);
-    h->addStretch(1);
-    lbReplay_ = new QLabel(QStringLiteral("REPLAY"), bar);
-    lbReplay_->setObjectName(QStringLiteral("lbReplay"));
-    QFont replayFont = font();
-    replayFont.setBold(true);
-    replayFont.setPointSizeF(10);
-    lbReplay_->setFont(replayFont);
-    h->addWidget(lbReplay_);
-    return bar;
-}
-
-QList<QAction*> TfrmAnimate::ContextActions() const {
-    // As the menu lists them: no "Cadence" there, it is in the options.
-    return {actDisp[arPos], actDisp[arHeight], actDisp[arSpeed], actDisp[arHeartRate], actDisp[arPower],
-            actShowAll,     actHideAll,        actVisible};
-}
-
-void TfrmAnimate::contextMenuEvent(QContextMenuEvent* Event) {
-    QMenu menu(this);
-    const QList<QAction*> actions = ContextActions();
-    for (int i = 0; i < actions.size(); ++i) {
-        if (i == 5 || i == 7) menu.addSeparator();
-        menu.addAction(actions[i]);
-    }
-    menu.exec(Event->globalPos());
-}
-
-// --- settings ---------------------------------------------------------------------
-
-void TfrmAnimate::ReadSettings() {
-    const TIniFile ini(iniPath_);
-    sedTimeFactor_->SetText(QString::number(ini.ReadInteger(kSection, QStringLiteral("TimeFactor"), 100)));
-    actVisible->setChecked(ini.ReadBool(kSection, QStringLiteral("actVisible"), false));
-    settingsRead_ = true;
-}
-
-void TfrmAnimate::WriteSettings() const {
-    try {
-        TIniFile ini(iniPath_);
-        ini.WriteInteger(kSection, QStringLiteral("TimeFactor"), TimeFactorValue());
-        TOptions mine = options_;
-        StoreOptions(mine);
-        WriteAnimationOptions(ini, mine);
-        ini.WriteBool(kSection, QStringLiteral("actVisible"), actVisible->isChecked());
-        ini.UpdateFile();
-    } catch (const std::exception&) {
-        // Settings that cannot be written are no reason to keep the window.
-    }
-}
-
-void TfrmAnimate::ApplyOptions(const TOptions& Options) {
-    options_ = Options;
-    if (!thread_) usePureRideTime_ = Options.UsePureRideTime == 0;
-    for (int row = 0; row < arCount; ++row) {
-        const QSignalBlocker quiet(actDisp[static_cast<size_t>(row)]);
-        actDisp[static_cast<size_t>(row)]->setChecked(Options.*kDispSwitches[row].Option);
-    }
-    ApplyDisplaySwitches();
-    UpdateActions();
-}
-
-void TfrmAnimate::StoreOptions(TOptions& Options) const {
-    Options.UsePureRideTime = usePureRideTime_ ? 0 : 1;
-    for (int row = 0; row < arCount; ++row)
-        Options.*kDispSwitches[row].Option = actDisp[static_cast<size_t>(row)]->isChecked();
-}
-
-// --- placement --------------------------------------------------------------------
-
-void TfrmAnimate::Position(QPoint TopLeft) {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect area = s ? s->availableGeometry() : QRect(0, 0, 1920, 1080);
-    move(KeepOnScreen(TopLeft, frameGeometry().size(), area, 5));
-}
-
-void TfrmAnimate::PlaceByDefault() {
-    // Over the lower charts of the main window, where the profile chart
-    // with the riders stays in view.
-    const QWidget* main = host_.Context().MainWindow;
-    if (!main) return;
-    const QRect m = main->frameGeometry();
-    Position(QPoint(m.left() + (m.width() - width()) / 2, m.bottom() - height() - 40));
-}
-
 // --- set-up ---------------------------------------------------------------------
 
 void TfrmAnimate::Setup() {
@@ -389,31 +165,6 @@ void TfrmAnimate::ResetTexts() {
     pnRanking_->Clear();
 }
 
-void TfrmAnimate::ApplyLayout() {
-    const bool ranked = loadState_ >= 20;
-    pnRanking_->setFixedHeight(ranked ? kRankingHeight : 0);
-    pnRanking_->setVisible(ranked);
-    for (int slot = 0; slot < 3; ++slot) frames_[static_cast<size_t>(slot)]->setVisible(slot == 0 || InRace(slot, loadState_));
-    pnData_->setFixedHeight(actVisible->isChecked() ? 1 : kDataHeight);
-    layout()->activate();
-    resize(std::max(width(), kMinWidth), std::min(layout()->minimumSize().height(), kMaxHeight));
-}
-
-void TfrmAnimate::ApplyDisplaySwitches() {
-    TAnimRows rows{};
-    for (int row = 0; row < arCount; ++row) rows[static_cast<size_t>(row)] = actDisp[static_cast<size_t>(row)]->isChecked();
-    for (TfrAnimDisplay* f : frames_) f->SetRowsVisible(rows);
-}
-
-void TfrmAnimate::SetAllDisplaySwitches(bool On) {
-    for (QAction* a : actDisp) {
-        const QSignalBlocker quiet(a);
-        a->setChecked(On);
-    }
-    ApplyDisplaySwitches();
-    UpdateActions();
-}
-
 // --- commands ---------------------------------------------------------------------
 
 void TfrmAnimate::StartExecute() {
@@ -446,22 +197,17 @@ void TfrmAnimate::StartExecute() {
         p.YOffsets = {};
     }
     try {
-        CreateImages();
+        riders_.Create(loadState_);
+        p.ImageSizes = riders_.Sizes();
         for (int slot = 0; slot < 3; ++slot) {
             const size_t i = static_cast<size_t>(slot);
             p.FileNames[i] = QFile::encodeName(fileNames_[i]).toStdString();
             p.CalcSettings[i] = calc_[i];
-            if (images_[i]) p.ImageSizes[i] = images_[i]->size();
         }
         const TValueRange range = c.Charts->KmRange();
         p.Min = range.Lower;
         p.Max = range.Upper;
-        QPointer<QCustomPlot> chart = c.Charts->Chart(ctMain);
-        chartPixel_ = [chart](double Km, double Altitude) {
-            if (!chart) return QPointF();
-            return QPointF(chart->xAxis->coordToPixel(Km), chart->yAxis->coordToPixel(Altitude));
-        };
-        p.ChartPixel = chartPixel_;
+        p.ChartPixel = riders_.PixelFunction();
         post_ = std::make_unique<TMainThreadPost>([this] {
             if (thread_) thread_->DeliverPending();
         });
@@ -529,7 +275,7 @@ void TfrmAnimate::ReleaseThread() {
     if (thread_) thread_->Terminate();
     thread_.reset();
     post_.reset();
-    ReleaseImages();
+    riders_.Release();
 }
 
 void TfrmAnimate::ThreadSuspended() {
@@ -586,37 +332,8 @@ void TfrmAnimate::ShowStep() {
     if (loadState_ >= 20) pnRanking_->ShowRanking(ranking_);
     for (int slot = 0; slot < 3; ++slot) frames_[static_cast<size_t>(slot)]->SetTexts(texts_[static_cast<size_t>(slot)]);
     lbRaceTime_->setText(RaceTimeText(lastStep_.Riders[0].Time));
-    PlaceImages();
+    riders_.Place(lastStep_);
     analysis_->Live(live_, loadState_);
-}
-
-void TfrmAnimate::CreateImages() {
-    QCustomPlot* chart = host_.Context().Charts->Chart(ctMain);
-    for (int slot = 0; slot < 3; ++slot)
-        if (InRace(slot, loadState_) && !images_[static_cast<size_t>(slot)])
-            images_[static_cast<size_t>(slot)] = new TChartRiderImage(slot, chart);
-}
-
-void TfrmAnimate::ReleaseImages() {
-    for (QPointer<TChartRiderImage>& image : images_) {
-        delete image.data();
-        image = nullptr;
-    }
-}
-
-void TfrmAnimate::PlaceImages() {
-    QCustomPlot* chart = host_.Context().Charts->Chart(ctMain);
-    // Shown while the foot of the picture is in the plot area or near it.
-    const QRect near = chart->axisRect()->rect().adjusted(-10, -10, 10, 10);
-    for (int slot = 0; slot < 3; ++slot) {
-        TChartRiderImage* image = images_[static_cast<size_t>(slot)];
-        if (!image) continue;
-        const QPoint pos = lastStep_.Riders[static_cast<size_t>(slot)].ImagePos;
-        image->move(pos);
-        const QPoint foot(pos.x() + image->width() / 2, pos.y() + image->height() - 1);
-        image->setVisible(near.contains(foot));
-        image->raise();
-    }
 }
 
 // --- state ---------------------------------------------------------------------
@@ -655,7 +372,13 @@ void TfrmAnimate::UpdateColours() {
 
 void TfrmAnimate::ProgramStateChanged() {
     const shell::TWindowContext& c = host_.Context();
-    if (c.UpdateSystemState) c.UpdateSystemState();
+    if (!c.UpdateSystemState) return;
+    // Within a notice of the main window (a load, its own state update) the
+    // command states follow once that is done.
+    if (inNotice_)
+        QTimer::singleShot(0, this, [this] { host_.Context().UpdateSystemState(); });
+    else
+        c.UpdateSystemState();
 }
 
 void TfrmAnimate::AnimationStarted() { analysis_->Started(); }
@@ -674,13 +397,6 @@ void TfrmAnimate::closeEvent(QCloseEvent* Event) {
         }
     }
     // The main window keeps the time base and the display switches.
-    if (c.ChangeOptions) {
-        TOptions mine = c.Options();
-        StoreOptions(mine);
-        const TOptions& now = c.Options();
-        bool changed = mine.UsePureRideTime != now.UsePureRideTime;
-        for (const TDispSwitch& d : kDispSwitches) changed = changed || mine.*d.Option != now.*d.Option;
-        if (changed) c.ChangeOptions([this](TOptions& o) { StoreOptions(o); });
-    }
+    if (c.ChangeOptions && StoresOtherOptions(c.Options())) c.ChangeOptions([this](TOptions& o) { StoreOptions(o); });
     QWidget::closeEvent(Event);
 }

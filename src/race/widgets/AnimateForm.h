@@ -26,7 +26,7 @@
 #include "race/HACThreads.h"
 #include "race/RaceBoard.h"
 #include "race/widgets/AnimDisplay.h"
-#include "race/widgets/ChartRiderImage.h"
+#include "race/widgets/ChartRiders.h"
 
 class QAction;
 class QLabel;
@@ -56,6 +56,8 @@ public:
     void ApplyOptions(const TOptions& Options);
     // The time base and the display switches into Options.
     void StoreOptions(TOptions& Options) const;
+    // StoreOptions would change Options.
+    bool StoresOtherOptions(const TOptions& Options) const;
     // Moves the window to a screen point, kept on the screen.
     void Position(QPoint TopLeft);
 
@@ -97,7 +99,7 @@ public:
     TRankingArea* RankingArea() const { return pnRanking_; }
     QWidget* DataArea() const { return pnData_; }
     TfrAnimDisplay* Display(int Slot) const { return frames_[static_cast<size_t>(Slot)]; }
-    TChartRiderImage* RiderImage(int Slot) const { return images_[static_cast<size_t>(Slot)]; }
+    TChartRiderImage* RiderImage(int Slot) const { return riders_.Image(Slot); }
     QList<QAction*> ContextActions() const;
     bool ReplayLit() const { return replayLit_; }
 
@@ -119,9 +121,6 @@ private:
     int TimeFactorValue() const;
     // Releases the thread (it is terminated first) and the pictures.
     void ReleaseThread();
-    void CreateImages();
-    void ReleaseImages();
-    void PlaceImages();
     void ResetTexts();
     void ApplyLayout();
     void ApplyDisplaySwitches();
@@ -146,14 +145,13 @@ private:
     bool usePureRideTime_ = true;
     bool startOn_ = false, pauseOn_ = false;
     bool settingsRead_ = false;
+    bool inNotice_ = false;  // a notice of the main window is running
 
     // The thread and what wakes the main thread for it; the post outlives
     // the thread, which is joined first.
     std::unique_ptr<TMainThreadPost> post_;
     std::unique_ptr<TAnimateThread> thread_;
-    std::array<QPointer<TChartRiderImage>, 3> images_;
-    // km and altitude to the profile chart's pixels.
-    std::function<QPointF(double, double)> chartPixel_;
+    TChartRiders riders_;
 
     TAnimStep lastStep_;
     TRanking ranking_;
