@@ -18,7 +18,7 @@
 #include "app/charts/widgets/ChartInteraction.h"
 #include "app/settings/IniFile.h"
 #include "app/slots/TourSlots.h"
-#include "main/MainWindowFixture.h"
+#include "WindowTestFixture.h"
 #include "windows/DistributionForm/DistributionChartInput.h"
 #include "windows/DistributionForm/DistributionForms.h"
 #include "windows/DistributionForm/DistributionPlottables.h"
@@ -55,9 +55,8 @@ turgen::TurFileSpec TwoHalves(int Interval, THalf First, THalf Second, int Minut
     return f;
 }
 
-class DistributionWindowTest : public TMainWindowTest {
+class DistributionWindowTest : public TWindowTest {
 protected:
-    std::unique_ptr<TfrmMain> w;
 
     // Reference at 20 s: 25 km/h (130 or 140 m a step: 23.4 or 25.2 km/h,
     // 25.2 in 8 of 9 steps), cadence 60, 12 °C; then 32 km/h (170 or 180 m:
@@ -70,11 +69,6 @@ protected:
         w = Start({ref, add1, add2});
         ASSERT_EQ(w->Slots().LoadState, 30);
         Settle();
-    }
-    void Settle() {
-        w->Charts()->ReplotNow();
-        QApplication::processEvents();
-        QApplication::processEvents();
     }
     template <class TForm>
     TForm* OpenWindow(TCmd Cmd) {

@@ -16,7 +16,7 @@
 #include "app/settings/IniFile.h"
 #include "app/shell/HintController.h"
 #include "app/slots/TourSlots.h"
-#include "main/MainWindowFixture.h"
+#include "WindowTestFixture.h"
 #include "windows/HeartRateZoneForm/HRRangesForm.h"
 #include "windows/HeartRateZoneForm/ZoneInfoImage.h"
 #include "windows/HeartRateZoneForm/ZoneLegend.h"
@@ -27,28 +27,16 @@ namespace {
 // 125-138, GA1 138-158, GA2 158-164, EB 164-177, SB 177-190.
 const QByteArray kRider190 = "[Muster_Max]\r\nMaxPuls=190\r\nRuhepuls=60\r\n";
 
-class HRRangesWindowTest : public TMainWindowTest {
+class HRRangesWindowTest : public TWindowTest {
 protected:
-    std::unique_ptr<TfrmMain> w;
 
     QString Ride(int Interval, const std::string& Name = "Muster") {
         return Write(QStringLiteral("%1-%2.tur").arg(QString::fromStdString(Name)).arg(Interval),
                      zoneride::Make(Interval, Name));
     }
     QAction* Action() const { return w->Actions()[shell::TCmd::HRRanges]; }
-    TfrmHRRanges* Window() const {
-        return qobject_cast<TfrmHRRanges*>(w->Windows().WindowOf(shell::CommandWindowId(shell::TCmd::HRRanges)));
-    }
-    TfrmHRRanges* OpenWindow() {
-        Action()->trigger();
-        QApplication::processEvents();
-        return Window();
-    }
-    void Settle() {
-        w->Charts()->ReplotNow();
-        QApplication::processEvents();
-        QApplication::processEvents();
-    }
+    TfrmHRRanges* Window() const { return WindowOf<TfrmHRRanges>(shell::TCmd::HRRanges); }
+    TfrmHRRanges* OpenWindow() { return OpenByCommand<TfrmHRRanges>(shell::TCmd::HRRanges); }
     static std::vector<std::string> Marks(const TfrmHRRanges& f, int Slot) {
         std::vector<std::string> marks;
         for (const TPieSeries::TSlice& s : f.Pie(Slot)->Slices()) marks.push_back(s.Mark.toStdString());

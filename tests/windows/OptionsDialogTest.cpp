@@ -21,7 +21,7 @@
 #include "app/shell/WindowHost.h"
 #include "app/shell/StatisticsRows.h"
 #include "app/shell/StatusBar.h"
-#include "main/MainWindowFixture.h"
+#include "WindowTestFixture.h"
 #include "windows/OptionsForm/OptionsForm.h"
 #include "windows/ZoomWindow/ZoomMainForm.h"
 
@@ -62,9 +62,8 @@ private:
     std::unique_ptr<shell::TWindowLink> link_;
 };
 
-class OptionsDialogTest : public TMainWindowTest {
+class OptionsDialogTest : public TWindowTest {
 protected:
-    std::unique_ptr<TfrmMain> w;
 
     // "Optionen..." with Inside run while the modal dialog is open; a dialog
     // that Inside left open is cancelled.
@@ -82,11 +81,6 @@ protected:
         EXPECT_EQ(w->findChild<TfrmOptions*>(), nullptr) << "released after closing";
     }
 
-    void Settle() {
-        w->Charts()->ReplotNow();
-        QApplication::processEvents();
-        QApplication::processEvents();
-    }
 
     const QCustomPlot* Chart(TChartId Id) const { return w->Charts()->Chart(Id); }
     int InvalidHeartRates() const {

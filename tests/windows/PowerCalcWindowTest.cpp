@@ -18,26 +18,19 @@
 #include "app/shell/RovantaApplication.h"
 #include "app/shell/WhatIfStrip.h"
 #include "app/slots/TourSlots.h"
-#include "main/MainWindowFixture.h"
+#include "WindowTestFixture.h"
 #include "windows/PowerCalcForm/PowerCalcForm.h"
 
 namespace {
 
 const QString kStepFailed = QStringLiteral("Punkt als Trennzeichen verwendet?");
 
-class PowerCalcWindowTest : public TMainWindowTest {
+class PowerCalcWindowTest : public TWindowTest {
 protected:
-    std::unique_ptr<TfrmMain> w;
 
     QAction* Command() const { return w->Actions()[shell::TCmd::PowerCalc]; }
-    TfrmPowerCalc* Calc() const {
-        return qobject_cast<TfrmPowerCalc*>(w->Windows().WindowOf(shell::CommandWindowId(shell::TCmd::PowerCalc)));
-    }
-    TfrmPowerCalc* Open() {
-        Command()->trigger();
-        QApplication::processEvents();
-        return Calc();
-    }
+    TfrmPowerCalc* Calc() const { return WindowOf<TfrmPowerCalc>(shell::TCmd::PowerCalc); }
+    TfrmPowerCalc* Open() { return OpenByCommand<TfrmPowerCalc>(shell::TCmd::PowerCalc); }
     static std::vector<QString> Results(const TfrmPowerCalc* c) {
         return {c->lePSteig->text(), c->lePLuft->text(), c->lePRoll->text(), c->lePSum->text()};
     }

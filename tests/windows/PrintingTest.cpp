@@ -15,7 +15,7 @@
 #include "app/charts/widgets/MainCharts.h"
 #include "app/shell/StatisticsRows.h"
 #include "app/shell/StatusBar.h"
-#include "main/MainWindowFixture.h"
+#include "WindowTestFixture.h"
 #include "windows/PrintSetupForm/PrintSetupForm.h"
 
 using shell::TCmd;
@@ -45,9 +45,8 @@ QString RunTool(const QString& Program, const QStringList& Args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-class PrintingTest : public TMainWindowTest {
+class PrintingTest : public TWindowTest {
 protected:
-    std::unique_ptr<TfrmMain> w;
     TfrmPrintSetup* setup = nullptr;
     TPdfSetup pdf;
 
@@ -57,11 +56,6 @@ protected:
         ASSERT_NE(setup, nullptr);
         pdf.Path = Tours.filePath(QStringLiteral("profil.pdf"));
         setup->Printing().SetPrinterSetup(&pdf);
-    }
-    void Settle() {
-        w->Charts()->ReplotNow();
-        QApplication::processEvents();
-        QApplication::processEvents();
     }
     QString Panel(TStatPanel P) const { return w->StatisticsRows()->Rows[0].Panels[P]->text(); }
     // The lines of the printed page's text that hold something.

@@ -14,7 +14,7 @@
 #include "app/shell/HintController.h"
 #include "app/shell/WhatIfStrip.h"
 #include "app/slots/TourSlots.h"
-#include "main/MainWindowFixture.h"
+#include "WindowTestFixture.h"
 #include "windows/TourDataForm/TourDataForm.h"
 
 namespace {
@@ -27,9 +27,8 @@ void Stop(turgen::TurFileSpec& Tour, size_t From, size_t Count) {
     for (size_t i = From; i < From + Count; ++i) r[i].Distance10m = r[From - 1].Distance10m;
 }
 
-class TourDataWindowTest : public TMainWindowTest {
+class TourDataWindowTest : public TWindowTest {
 protected:
-    std::unique_ptr<TfrmMain> w;
 
     void StartThree() {
         // Comparison tour 1 has a pause of 7 min and a short stop of 1 min.

@@ -9,15 +9,14 @@
 #include "ZoneRide.h"
 #include "app/settings/IniFile.h"
 #include "app/slots/TourSlots.h"
-#include "main/MainWindowFixture.h"
+#include "WindowTestFixture.h"
 #include "windows/LeistungsGewichtForm/WKgDrawing.h"
 #include "windows/LeistungsGewichtForm/WKgForm.h"
 
 namespace {
 
-class WKgWindowTest : public TMainWindowTest {
+class WKgWindowTest : public TWindowTest {
 protected:
-    std::unique_ptr<TfrmMain> w;
 
     // Riders of 70 + 10, 60 + 8 and 90 + 12 kg.
     QStringList Rides(int Interval) {
@@ -26,19 +25,8 @@ protected:
                 Write(QStringLiteral("c.tur"), zoneride::Make(Interval, "Dritter", "90", "12"))};
     }
     QAction* Action() const { return w->Actions()[shell::TCmd::WKg]; }
-    TfrmWKg* Window() const {
-        return qobject_cast<TfrmWKg*>(w->Windows().WindowOf(shell::CommandWindowId(shell::TCmd::WKg)));
-    }
-    TfrmWKg* OpenWindow() {
-        Action()->trigger();
-        QApplication::processEvents();
-        return Window();
-    }
-    void Settle() {
-        w->Charts()->ReplotNow();
-        QApplication::processEvents();
-        QApplication::processEvents();
-    }
+    TfrmWKg* Window() const { return WindowOf<TfrmWKg>(shell::TCmd::WKg); }
+    TfrmWKg* OpenWindow() { return OpenByCommand<TfrmWKg>(shell::TCmd::WKg); }
     // The visible average power per weight with one decimal, worked here.
     std::string Expected(int Slot, int Weight) const {
         const double power = w->Slots().Slot(kAllSlots[static_cast<size_t>(Slot)]).VisibleTourInfo.dAvePower;

@@ -6,26 +6,19 @@
 #include <qcustomplot.h>
 
 #include "app/settings/IniFile.h"
-#include "main/MainWindowFixture.h"
+#include "WindowTestFixture.h"
 #include "windows/ZoomWindow/ZoomMainForm.h"
 
 namespace {
 
-class ZoomWindowTest : public TMainWindowTest {
+class ZoomWindowTest : public TWindowTest {
 protected:
-    std::unique_ptr<TfrmMain> w;
     TfrmZoomMain* zoom = nullptr;
 
     void Open(const QStringList& Params) {
         w = Start(Params);
         zoom = w->findChild<TfrmZoomMain*>();
         ASSERT_NE(zoom, nullptr);
-    }
-    // The redraw and the after-draw cascade behind it.
-    void Settle() {
-        w->Charts()->ReplotNow();
-        QApplication::processEvents();
-        QApplication::processEvents();
     }
     TValueRange Km() const { return w->Charts()->KmRange(); }
     double TourLength() const {

@@ -119,9 +119,7 @@ QWidget* TfrmDistribution::Open(TfrmDistribution* (*Create)(shell::TWindowHost&)
     } catch (const std::exception& e) {
         delete window;
         Host.Context().Messages->ShowMessage(
-            TMessageKind::Error, QStringLiteral("Fenster konnte nicht aufgebaut werden!\r\nFunktion: \r\nTfrmMain.") +
-                                     DistributionTraits(Kind).OpenHandler + QStringLiteral("()\r\nUrsache:\r\n") +
-                                     ErrorText(e));
+            TMessageKind::Error, shell::WindowOpenFailedText(DistributionTraits(Kind).OpenHandler, ErrorText(e)));
         return nullptr;
     }
 }

@@ -45,11 +45,8 @@ QWidget* TfrmTourData::Open(shell::TWindowHost& Host, TSlotId Slot, const QWidge
         if (RiderPanel) w->MoveTo(RiderPanel->mapToGlobal(QPoint(0, 0)));
         return w.release();
     } catch (const std::exception& e) {
-        c.Messages->ShowMessage(TMessageKind::Error,
-                                QStringLiteral("Fenster konnte nicht aufgebaut werden!\r\nFunktion: \r\n") +
-                                    QStringLiteral("TfrmMain") + QStringLiteral(".") +
-                                    QStringLiteral("MyShowAddTourDataClick()") + QStringLiteral("\r\n") +
-                                    QStringLiteral("Ursache:") + QStringLiteral("\r\n") + ErrorText(e));
+        c.Messages->ShowMessage(TMessageKind::Error, shell::WindowOpenFailedText(
+                                                         QStringLiteral("MyShowAddTourDataClick"), ErrorText(e)));
         return nullptr;
     }
 }
