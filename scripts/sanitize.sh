@@ -21,7 +21,9 @@ if [ ! -f "$dir/CMakeCache.txt" ]; then
 fi
 export QT_QPA_PLATFORM=offscreen
 # Any finding fails the run.
-export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
+# Qt is not built with ThreadSanitizer: tests/sanitized/tsan.supp says what
+# that hides and why.
+export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/sanitized/tsan.supp"
 export ASAN_OPTIONS="halt_on_error=1 detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1"
 if [ "$kind" = thread ]; then
