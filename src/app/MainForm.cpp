@@ -125,6 +125,7 @@ void TfrmMain::ConnectWindows()
         charts_->SetHeights(shell::ToChartHeights(settings_.ChartHeights));
         charts_->ArrangeCharts();
     };
+    context.CrosshairActive = [this] { return CrosshairActive && CrosshairActive(); };
     windows_ = std::make_unique<shell::TWindowHost>(std::move(context), this);
     TWindowOpeners openers;
     openers.Actions = &actions_;

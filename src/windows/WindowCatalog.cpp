@@ -4,6 +4,7 @@
 
 #include "app/shell/MainActions.h"
 #include "app/shell/WindowHost.h"
+#include "race/widgets/AnimateForm.h"
 #include "windows/DistributionForm/DistributionForms.h"
 #include "windows/Donation/DonateForm.h"
 #include "windows/Export/ExportCommand.h"
@@ -43,6 +44,9 @@ void RegisterWindows(shell::TWindowHost& Host, const TWindowOpeners& Openers) {
                     [&Host](const shell::TWindowContext&) { return TfrmSpeed::Open(Host); });
     Host.AddCommand(TCmd::Temp, actions[TCmd::Temp],
                     [&Host](const shell::TWindowContext&) { return TfrmTemp::Open(Host); });
+    // The race mode.
+    Host.AddCommand(TCmd::Animation, actions[TCmd::Animation],
+                    [&Host](const shell::TWindowContext&) { return TfrmAnimate::Open(Host); });
     Host.AddCommand(TCmd::PowerCalc, actions[TCmd::PowerCalc],
                     [&Host](const shell::TWindowContext&) { return TfrmPowerCalc::Open(Host); });
     Host.AddCommand(TCmd::Export, actions[TCmd::Export], [](const shell::TWindowContext& c) -> QWidget* {

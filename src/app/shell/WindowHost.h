@@ -71,6 +71,8 @@ struct TWindowContext {
     // The stored chart heights back to their defaults, written to the
     // configuration file, the charts arranged anew.
     std::function<void()> ResetChartHeights;
+    // The cross-hair mode is active in one of the charts.
+    std::function<bool()> CrosshairActive;
 };
 
 // A window's wishes; every member is optional.
