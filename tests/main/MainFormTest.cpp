@@ -407,9 +407,10 @@ bool ExpectUsableChartStack(TfrmMain& w)
             << c << " axis title cut";
         charts += chart->height();
     }
-    if (const TClimbCategoryBar* bar = w.ClimbBar(); bar && bar->IsShown())
+    if (const TClimbCategoryBar* bar = w.ClimbBar(); bar && bar->IsShown()) {
         EXPECT_LT(bar->BarRect().bottom(), w.Charts()->Chart(ctMain)->axisRect()->rect().top())
             << "the category bar lies above the profile's plot area";
+    }
     const int needed = charts + 3 * ChartSplitterHeight;
     const bool scrolls = needed > page;
     EXPECT_EQ(w.Charts()->StackScrolls(), scrolls) << needed << " px of charts on a page of " << page;

@@ -71,6 +71,17 @@ protected:
         return true;
     }
     bool Enabled(TCmd Cmd) const { return w->Actions()[Cmd]->isEnabled(); }
+    // Three riders at factor 10 000 on a fake clock that runs on by itself,
+    // Steps steps into the race; null when it did not get there.
+    TfrmAnimate* RaceUnderWay(int Steps) {
+        StartThree();
+        TfrmAnimate* race = OpenRace();
+        if (!race) return nullptr;
+        race->SetClock(std::make_shared<TFakeRaceClock>());
+        race->TimeFactorEdit()->SetText(QStringLiteral("10000"));
+        race->actStart->trigger();
+        return Until([race, Steps] { return race->StepsTaken() >= Steps; }) ? race : nullptr;
+    }
 };
 
 // One interval of 20 s at factor 100 in the fake clock's microseconds.
@@ -474,13 +485,8 @@ TEST_F(AnimateWindowTest, AStartWithoutTheProfileCurveTellsItAndRacesUnshifted) 
 // New tours in mid-race (a reload from a script, the command line): the
 // race of the old ones ends and the window shows the new riders.
 TEST_F(AnimateWindowTest, NewToursEndTheRaceOfTheOldOnes) {
-    StartThree();
-    TfrmAnimate* race = OpenRace();
+    TfrmAnimate* race = RaceUnderWay(10);
     ASSERT_TRUE(race);
-    race->SetClock(std::make_shared<TFakeRaceClock>());
-    race->TimeFactorEdit()->SetText(QStringLiteral("10000"));
-    race->actStart->trigger();
-    ASSERT_TRUE(Until([race] { return race->StepsTaken() >= 10; }));
     const QString other = Ride("Other", 5, 22, "Schulz");
     ASSERT_TRUE(w->Slots().DoLoadRefTUR(other, false));
     w->Slots().Ref().FileName = other;
@@ -504,13 +510,8 @@ TEST_F(AnimateWindowTest, NewToursEndTheRaceOfTheOldOnes) {
 // Closing in mid-race, while a step waits for the main thread: the worker
 // ends, nothing of the race stays on the chart.
 TEST_F(AnimateWindowTest, ClosingTheWindowInMidRaceEndsTheRace) {
-    StartThree();
-    TfrmAnimate* race = OpenRace();
+    TfrmAnimate* race = RaceUnderWay(20);
     ASSERT_TRUE(race);
-    race->SetClock(std::make_shared<TFakeRaceClock>());
-    race->TimeFactorEdit()->SetText(QStringLiteral("10000"));
-    race->actStart->trigger();
-    ASSERT_TRUE(Until([race] { return race->StepsTaken() >= 20; }));
     QPointer<TfrmAnimate> gone = race;
     race->close();
     QApplication::processEvents();
