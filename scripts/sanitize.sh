@@ -25,6 +25,7 @@ export QT_QPA_PLATFORM=offscreen
 # that hides and why.
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/sanitized/tsan.supp"
 export ASAN_OPTIONS="halt_on_error=1 detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitized/lsan.supp"
 export UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1"
 if [ "$kind" = thread ]; then
   cmake --build "$dir" -j"$(nproc)" --target test_race test_sanitized

@@ -15,7 +15,7 @@ TEST(IniText, UnchangedTextRoundTripsByteForByte) {
         "[A]\nx=1\n[B]\ny=2",                    // no final line end
         "\xEF\xBB\xBF[A]\r\nx=1\n\r\n",          // BOM, mixed line ends
         "junk line\n[broken\n=no key\n; comment\n# other\n[A] trailing\nk = v \n",
-        std::string("[A]\nx=\0\x01\xff\n", 13),  // NUL and invalid UTF-8
+        std::string("[A]\nx=\0\x01\xff\n", 10),  // NUL and invalid UTF-8
         "\r\r\n\n",
     };
     for (const std::string& text : cases) {
