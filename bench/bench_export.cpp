@@ -44,12 +44,12 @@ struct TDayTour {
     TTourInfo TourInfo;
     TBikerInfo BikerInfo;
     explicit TDayTour(int interval) : Path(Folder().Path("day_" + std::to_string(interval) + ".tur")) {
-        turgen::TurFileSpec spec = turgen::MakeSyntheticTour(24 * 3600 / interval);
-        for (size_t i = 0; i < spec.Records.size(); ++i) {
-            spec.Records[i].TimeSecs = static_cast<int32_t>(i) * interval;
-            spec.Records[i].Distance10m = spec.Records[i].Distance10m * interval / 20;
+        turgen::TurFileSpec tourFile = turgen::MakeSyntheticTour(24 * 3600 / interval);
+        for (size_t i = 0; i < tourFile.Records.size(); ++i) {
+            tourFile.Records[i].TimeSecs = static_cast<int32_t>(i) * interval;
+            tourFile.Records[i].Distance10m = tourFile.Records[i].Distance10m * interval / 20;
         }
-        turgen::WriteTurFile(Path, spec);
+        turgen::WriteTurFile(Path, tourFile);
         ExtractTURFile(Path, HacBase, TourInfo, BikerInfo, false, TCalcSettings{});
     }
 };

@@ -64,10 +64,10 @@ TEST_F(ExportCommand, CalculationOptionsReachTheExport) {
     // Heart rates 130 with a dropout to 0 at records 11 and 12 of 20: the
     // filter masks 3 + 1 sets before it by default (7 to 10), only set 10
     // with --hide-go-down 0.
-    turgen::TurFileSpec spec = SteadyTour(20, 36);
-    for (auto& r : spec.Records) r.HeartRate = 130;
-    spec.Records[11].HeartRate = spec.Records[12].HeartRate = 0;
-    const std::string tour = Write(spec);
+    turgen::TurFileSpec tourFile = SteadyTour(20, 36);
+    for (auto& r : tourFile.Records) r.HeartRate = 130;
+    tourFile.Records[11].HeartRate = tourFile.Records[12].HeartRate = 0;
+    const std::string tour = Write(tourFile);
     const auto heartRateOf = [](const std::string& csv, int seconds) {
         const std::string key = "," + std::to_string(seconds) + ",";
         const size_t row = csv.find(key);

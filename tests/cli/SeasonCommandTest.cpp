@@ -4,10 +4,10 @@
 
 namespace {
 
-turgen::TurFileSpec Named(turgen::TurFileSpec spec, const std::string& name, const std::string& date) {
-    spec.TourName = name;
-    spec.StartDate = date;
-    return spec;
+turgen::TurFileSpec Named(turgen::TurFileSpec tourFile, const std::string& name, const std::string& date) {
+    tourFile.TourName = name;
+    tourFile.StartDate = date;
+    return tourFile;
 }
 
 class SeasonCommand : public CliFileTest {
@@ -19,9 +19,9 @@ protected:
         Write(Named(SteadyTour(91, 18), "Kurze Runde", "01.06.2024"), "b.tur");
     }
     std::string Damaged() {
-        turgen::TurFileSpec spec = SteadyTour(20, 36);
-        spec.DataCountLine = "30";
-        return Write(spec, "c_kaputt.tur");
+        turgen::TurFileSpec tourFile = SteadyTour(20, 36);
+        tourFile.DataCountLine = "30";
+        return Write(tourFile, "c_kaputt.tur");
     }
 };
 

@@ -62,10 +62,10 @@ TEST(ExportClock, UtcTextsAroundTheEpochAndLeapDays) {
 TEST(ExportClock, ATourAcrossTheChangeToSummerTimeKeepsEvenSteps) {
     TScopedTimeZone berlin("Europe/Berlin");
     TTourFolder folder;
-    turgen::TurFileSpec spec = turgen::MakeSteadyRide(20, 36, 0);
-    spec.StartDate = "31.03.2024";
-    spec.StartTime = "01:50";
-    const std::string path = folder.Write(spec);
+    turgen::TurFileSpec tourFile = turgen::MakeSteadyRide(20, 36, 0);
+    tourFile.StartDate = "31.03.2024";
+    tourFile.StartTime = "01:50";
+    const std::string path = folder.Write(tourFile);
 
     // 01:50 winter time is 00:50 UTC; the hour of riding runs on in UTC
     // while the clocks jump from 02:00 to 03:00.

@@ -89,11 +89,11 @@ TEST(ExportIntervals, UnevenStepsAndAStopOfFiveMinutes) {
     TScopedTimeZone berlin("Europe/Berlin");
     for (const int interval : {1, 5, 20}) {
         SCOPED_TRACE(interval);
-        const turgen::TurFileSpec spec = turgen::MakeSteadyRide(interval, 25, 2, 300);
+        const turgen::TurFileSpec tourFile = turgen::MakeSteadyRide(interval, 25, 2, 300);
         std::map<int64_t, int> metresAt;
-        for (const turgen::TurRecord& r : spec.Records) metresAt[r.TimeSecs] = r.Distance10m * 10;
+        for (const turgen::TurRecord& r : tourFile.Records) metresAt[r.TimeSecs] = r.Distance10m * 10;
         TTourFolder folder;
-        const std::vector<TTcxPoint> points = ReadTcx(ExportOf(folder.Write(spec), TExportFormat::Tcx)).Points();
+        const std::vector<TTcxPoint> points = ReadTcx(ExportOf(folder.Write(tourFile), TExportFormat::Tcx)).Points();
         ASSERT_FALSE(points.empty());
         EXPECT_EQ(SecondsOf(points.front().Time), 0);
         EXPECT_EQ(SecondsOf(points.back().Time), 3900);

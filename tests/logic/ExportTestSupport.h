@@ -49,9 +49,9 @@ private:
 // Markers at 60 s (record 3, "Brücke, "alt"") and 200 s (record 10,
 // "Kapelle; Rast").
 inline turgen::TurFileSpec SmallTour() {
-    turgen::TurFileSpec spec;
-    spec.StartDate = "01.06.2024";
-    spec.StartTime = "09:00";
+    turgen::TurFileSpec tourFile;
+    tourFile.StartDate = "01.06.2024";
+    tourFile.StartTime = "09:00";
     const int distance10m[] = {0, 20, 40, 60, 80, 100, 100, 100, 120, 140, 160, 180, 200, 220};
     const int heartRate[] = {120, 121, 122, 123, 124, 125, 125, 125, 126, 127, 128, 0, 0, 131};
     for (int i = 0; i < 14; ++i) {
@@ -62,18 +62,18 @@ inline turgen::TurFileSpec SmallTour() {
         r.HeartRate = static_cast<uint8_t>(heartRate[i]);
         r.Cadence = static_cast<int8_t>(i == 6 || i == 7 ? 0 : i == 13 ? -1 : 80 + i);
         r.Temperature = 18;
-        spec.Records.push_back(r);
+        tourFile.Records.push_back(r);
     }
-    spec.Markers = {{60, "Br\xFC" "cke, \"alt\""}, {200, "Kapelle; Rast"}};
-    return spec;
+    tourFile.Markers = {{60, "Br\xFC" "cke, \"alt\""}, {200, "Kapelle; Rast"}};
+    return tourFile;
 }
 
 // A folder of its own for the files of one test.
 class TTourFolder {
 public:
-    std::string Write(const turgen::TurFileSpec& Spec, const std::string& Name = "tour.tur") const {
+    std::string Write(const turgen::TurFileSpec& TourFile, const std::string& Name = "tour.tur") const {
         const std::string path = Path(Name);
-        turgen::WriteTurFile(path, Spec);
+        turgen::WriteTurFile(path, TourFile);
         return path;
     }
     std::string Path(const std::string& Name) const { return dir_.filePath(QString::fromStdString(Name)).toStdString(); }

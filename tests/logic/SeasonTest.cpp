@@ -15,10 +15,10 @@ namespace {
 // A flat ride at a constant speed, 20 s a record, rider 75 kg + 10 kg.
 turgen::TurFileSpec FlatRide(const std::string& name, const std::string& date, int minutes, int units10mPerRecord,
                              int heartRate) {
-    turgen::TurFileSpec spec;
-    spec.TourName = name;
-    spec.StartDate = date;
-    spec.StartTime = "08:00";
+    turgen::TurFileSpec tourFile;
+    tourFile.TourName = name;
+    tourFile.StartDate = date;
+    tourFile.StartTime = "08:00";
     for (int i = 0; i <= minutes * 3; ++i) {
         turgen::TurRecord r;
         r.TimeSecs = 20 * i;
@@ -27,9 +27,9 @@ turgen::TurFileSpec FlatRide(const std::string& name, const std::string& date, i
         r.HeartRate = static_cast<uint8_t>(heartRate);
         r.Cadence = 85;
         r.Temperature = 18;
-        spec.Records.push_back(r);
+        tourFile.Records.push_back(r);
     }
-    return spec;
+    return tourFile;
 }
 
 // Three tours whose file names are not in the order of their dates, a

@@ -37,7 +37,7 @@ TEST(TcxSchema, ExportsValidate) {
     odd.Notes = {"Wind & Wetter", "  "};
     const struct {
         const char* Name;
-        turgen::TurFileSpec Spec;
+        turgen::TurFileSpec TourFile;
     } tours[] = {
         {"small", SmallTour()},
         {"odd", odd},
@@ -48,7 +48,7 @@ TEST(TcxSchema, ExportsValidate) {
     for (const auto& t : tours) {
         SCOPED_TRACE(t.Name);
         const std::string path = std::string(t.Name) == "demo" ? ROVANTA_SOURCE_DIR "/src/resources/demo/Alpenpass.tur"
-                                                               : folder.Write(t.Spec, std::string(t.Name) + ".tur");
+                                                               : folder.Write(t.TourFile, std::string(t.Name) + ".tur");
         const auto [valid, said] = Validate(folder, ExportOf(path, TExportFormat::Tcx), std::string(t.Name) + ".tcx");
         EXPECT_TRUE(valid) << said;
     }
@@ -59,11 +59,11 @@ TEST(TcxSchema, AHeartRateOfZeroThatTheFilterLetPassIsLeftOut) {
     // filter; the schema knows heart rates from 1 bpm on.
     TScopedTimeZone berlin("Europe/Berlin");
     TTourFolder folder;
-    turgen::TurFileSpec spec = SmallTour();
-    for (turgen::TurRecord& r : spec.Records) r.HeartRate = 0;
+    turgen::TurFileSpec tourFile = SmallTour();
+    for (turgen::TurRecord& r : tourFile.Records) r.HeartRate = 0;
     TCalcSettings settings;
     settings.LowerFilterLimit = 0;
-    const std::string path = folder.Write(spec);
+    const std::string path = folder.Write(tourFile);
     const QByteArray tcx = ExportOf(path, TExportFormat::Tcx, settings);
     const auto [valid, said] = Validate(folder, tcx, "zero.tcx");
     EXPECT_TRUE(valid) << said;
