@@ -90,10 +90,7 @@ protected:
         QApplication::processEvents();
         w.Charts()->ReplotNow();
         // The after-draw cascade (statistics rows, category bar) runs next.
-        QApplication::processEvents();
-        const QImage shot = w.grab().toImage();
-        shot.save(ScreenshotPath(Name));
-        return shot;
+        return SaveShot(w, Name);
     }
 };
 

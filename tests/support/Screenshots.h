@@ -2,9 +2,12 @@
 // Where the tests save the pictures they check: the test run's own temporary
 // folder, or the folder named by ROVANTA_SCREENSHOT_DIR for a person to look
 // at them.
+#include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
+#include <QWidget>
 
 inline QString ScreenshotPath(const QString& Name) {
     const QString wanted = qEnvironmentVariable("ROVANTA_SCREENSHOT_DIR");
@@ -14,4 +17,12 @@ inline QString ScreenshotPath(const QString& Name) {
     }
     static QTemporaryDir dir;
     return dir.filePath(Name);
+}
+
+// W as it is drawn once pending events have run, saved under Name.
+inline QImage SaveShot(QWidget& W, const QString& Name) {
+    QApplication::processEvents();
+    const QImage shot = W.grab().toImage();
+    shot.save(ScreenshotPath(Name));
+    return shot;
 }

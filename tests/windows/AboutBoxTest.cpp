@@ -45,13 +45,6 @@ protected:
         box->SetMode(Mode);
         return box;
     }
-    static QImage Shot(QWidget& W, const QString& Name)
-    {
-        QApplication::processEvents();
-        const QImage shot = W.grab().toImage();
-        shot.save(ScreenshotPath(Name));
-        return shot;
-    }
 };
 
 }  // namespace
@@ -79,7 +72,7 @@ TEST_F(AboutBoxTest, SplashShowsProductVersionAndBuildOnly)
     EXPECT_EQ(box->MailLink()->y(), 404);
     EXPECT_EQ(box->height(), box->WebLink()->geometry().bottom() + 1 + 30 - 26);
     EXPECT_TRUE(box->WebLink()->isVisible());
-    Shot(*box, QStringLiteral("splash.png"));
+    SaveShot(*box, QStringLiteral("splash.png"));
 }
 
 TEST_F(AboutBoxTest, SplashFadesInWithTheClock)
@@ -146,7 +139,7 @@ TEST_F(AboutBoxTest, AboutModeListsSystemAndApplication)
     EXPECT_GE(sys->CaptionColumn()->width(), 113);
     EXPECT_FALSE(box->FlagLabel(shell::mfPatched)->isVisible());
     EXPECT_EQ(box->FlagLabel(shell::mfPreRelease)->isVisible(), bool(Version.Flags & shell::mfPreRelease));
-    Shot(*box, QStringLiteral("about.png"));
+    SaveShot(*box, QStringLiteral("about.png"));
 }
 
 TEST_F(AboutBoxTest, ClicksIntoTheTablesFocusTheCopyButtonAndIntoTheCreditsTheirPanel)
@@ -225,7 +218,7 @@ TEST_F(AboutBoxTest, CreditsScrollAndSwitchOffAgain)
     box->CreditsTick();
     EXPECT_EQ(box->CreditsText()->y(), 139);
     box->CreditsText()->move(box->CreditsText()->x(), 8);
-    Shot(*box, QStringLiteral("about-credits.png"));
+    SaveShot(*box, QStringLiteral("about-credits.png"));
     // Once it has left the panel (top + height = 0) it comes in from below.
     box->CreditsText()->move(box->CreditsText()->x(), 1 - box->CreditsText()->height());
     box->CreditsTick();

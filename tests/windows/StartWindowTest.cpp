@@ -25,13 +25,6 @@ protected:
         QFile f(Ini());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    static QImage Shot(QWidget& W, const QString& Name)
-    {
-        QApplication::processEvents();
-        const QImage shot = W.grab().toImage();
-        shot.save(ScreenshotPath(Name));
-        return shot;
-    }
 };
 
 }  // namespace
@@ -60,9 +53,9 @@ TEST_F(StartWindowTest, BannerAndTwoPagesOfReleaseNotes)
     EXPECT_EQ(start.CloseButton()->size(), QSize(92, 22));
 
     start.show();
-    Shot(start, QStringLiteral("start-news.png"));
+    SaveShot(start, QStringLiteral("start-news.png"));
     start.Pages()->setCurrentIndex(1);
-    Shot(start, QStringLiteral("start-fixes.png"));
+    SaveShot(start, QStringLiteral("start-fixes.png"));
 }
 
 TEST_F(StartWindowTest, BannerCarriesTheNameOverTheGradient)
